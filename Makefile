@@ -1,0 +1,34 @@
+# Quenlar: `make run` builds and starts the program, `make test` builds and
+# runs every test. Both install the Debian packages that are missing first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+PACKAGES = cmake make g++ qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri \
+           libgtest-dev xvfb xauth fonts-dejavu-core
+SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test build deps configure clean
+
+run: build
+	./$(BUILD_DIR)/quenlar
+
+test: build
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ctest --output-on-failure -j $(JOBS)
+
+build: deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR)
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR)

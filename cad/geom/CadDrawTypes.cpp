@@ -1,0 +1,1 @@
+#include "CadDrawTypes.h"

@@ -1,0 +1,39 @@
+// The cone model reads and writes the main window's named controls and
+// reports through message boxes. It does so only through this interface, so
+// that the model runs and is tested without a window. The application binds
+// it to the real main window (controls found by their object names); tests
+// bind it to a small fake.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TConeUi {
+public:
+    virtual ~TConeUi() = default;
+
+    // Text of a named edit ("TopDiameter", "Overlap", ...).
+    virtual QString text(const QString &control) const = 0;
+    // A program write into a named edit or label. Never runs a change handler.
+    virtual void setText(const QString &control, const QString &text) = 0;
+    // Text colour of a named edit, alpha-RGB (FF000000 black, FF0000FF blue).
+    virtual void setTextColor(const QString &control, std::uint32_t argb) = 0;
+    // Value of a named spin box.
+    virtual double value(const QString &control) const = 0;
+    virtual void setValue(const QString &control, double value) = 0;
+    // Item index of the settings dialog's unit combo box (-1: none selected).
+    virtual int unitIndex() const = 0;
+    // The message box: returns the value of the button pressed (1, 2, 6, 7).
+    virtual int myMessage(const QString &title, const QString &body, int kind,
+                          const QString &caption) = 0;
+    // The platform's plain message dialog with one OK button.
+    virtual void showMessage(const QString &text) = 0;
+    // The main window's status line.
+    virtual void setStatus(const QString &text) = 0;
+};
+
+// The interface the model uses; never null (a silent default is installed).
+TConeUi &coneUi();
+// Installs an interface (nullptr restores the silent default). The caller
+// keeps ownership.
+void setConeUi(TConeUi *ui);
