@@ -427,8 +427,11 @@ bool calculate_three_items()
     // Twice the horizontal run of the side for a given height and angle.
     const auto run_from_height = [&c]() {
         const double t = radians(c.SideAngle);
-        return static_cast<float>(2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t));
+        return 2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t);
     };
+    // The other diameter from one diameter and twice the run.
+    const auto minus = [](float diameter, double runs) { return static_cast<float>(diameter - runs); };
+    const auto plus = [](float diameter, double runs) { return static_cast<float>(diameter + runs); };
 
     if (H && B && T) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.TopDiameterGiven = true;
@@ -442,32 +445,28 @@ bool calculate_three_items()
         height_from_angle();
     } else if (A && B && H) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.ConeHeightGiven = true;
-        c.TopDiameter = c.BottomDiameter - run_from_height();
+        c.TopDiameter = minus(c.BottomDiameter, run_from_height());
     } else if (A && T && H) {
         c.SideAngleGiven = c.TopDiameterGiven = c.ConeHeightGiven = true;
-        c.BottomDiameter = c.TopDiameter + run_from_height();
+        c.BottomDiameter = plus(c.TopDiameter, run_from_height());
     } else if (A && B && L) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
-        const float run = static_cast<float>(run_at_angle(c.SideLength, c.SideAngle));
-        c.TopDiameter = c.BottomDiameter - 2.0f * run;
+        c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
         height_from_angle();
     } else if (A && T && L) {
         c.SideAngleGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
-        const float run = static_cast<float>(run_at_angle(c.SideLength, c.SideAngle));
-        c.BottomDiameter = c.TopDiameter + 2.0f * run;
+        c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
         height_from_angle();
     } else if (H && B && L) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
         if (!angle_from_height())
             return false;
-        const float run = static_cast<float>(run_at_angle(c.SideLength, c.SideAngle));
-        c.TopDiameter = c.BottomDiameter - 2.0f * run;
+        c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
     } else if (H && T && L) {
         c.ConeHeightGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
         if (!angle_from_height())
             return false;
-        const float run = static_cast<float>(run_at_angle(c.SideLength, c.SideAngle));
-        c.BottomDiameter = c.TopDiameter + 2.0f * run;
+        c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
     } else if (B && T && L) {
         c.BottomDiameterGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
         const float run = (c.BottomDiameter - c.TopDiameter) / 2.0f;
