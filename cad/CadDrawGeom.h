@@ -95,7 +95,7 @@ inline void get_arc_end_points_arc(TDArc Arc1, double &x1, double &y1, double &x
 }
 inline void get_arc_end_points(const TElement &E, double &x1, double &y1, double &x2, double &y2)
 {
-    get_arc_end_points_arc(geomfamily::arc_from_coords(E.Coords()), x1, y1, x2, y2);
+    cadops::get_arc_end_points_arc(geomfamily::arc_from_coords(E.Coords()), x1, y1, x2, y2);
 }
 inline void mid_arc(const TElement &E, double &x, double &y, double &z)
 {

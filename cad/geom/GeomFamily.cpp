@@ -6,55 +6,17 @@ namespace geomfamily {
 
 double angle_degrees(const TGeomFamily &f, double x1, double y1, double x2, double y2)
 {
-    if (x2 == x1 && y2 == y1)
-        return 0.0;
-    double dy = std::fabs(y2 - y1);
-    if (dy == 0.0) {
-        dy = 1e-7;
-        y1 = y1 + 1e-7;
-    }
-    double dx = std::fabs(x2 - x1);
-    if (dx == 0.0) {
-        dx = 1e-7;
-        x1 = x1 + 1e-7;
-    }
-    const double q = dy / dx;
-    double a = std::atan(q) * f.degPerRad;
-    if (x2 < x1 && y2 > y1)
-        a = 180.0 - a;
-    if (x2 < x1 && y2 < y1)
-        a = a + 180.0;
-    if (x2 > x1 && y2 < y1)
-        a = 360.0 - a;
-    return fix_angle(a);
+    return get_angle_degrees_by(f.degPerRad, x1, y1, x2, y2);
 }
 
 GeometryErrorCode point_arc_angle(const TGeomFamily &f, TDArc arc1, double angle, TDPoint &point1)
 {
-    if (arc1.r == 0.0) {
-        point1 = arc1.Center;
-        return geomOk;
-    }
-    const double t = angle / f.degPerRad;
-    point1.x = arc1.Center.x + arc1.r * std::cos(t);
-    point1.y = arc1.Center.y + arc1.r * std::sin(t);
-    point1.z = arc1.Center.z;
-    return geomOk;
+    return point_arc_angle_by(f.degPerRad, arc1, angle, point1);
 }
 
 GeometryErrorCode closest_point_line(const TGeomFamily &f, TDLine line1, TDPoint pick, TDPoint &point1)
 {
-    const double a = angle_degrees(f, line1.Point1.x, line1.Point1.y, line1.Point2.x, line1.Point2.y);
-    TDArc unit;
-    unit.Center = pick;
-    unit.r = 1.0;
-    TDPoint q;
-    point_arc_angle(f, unit, a + 90.0, q);
-    TDLine perpendicular;
-    const GeometryErrorCode status = line_2_points(pick, q, perpendicular);
-    if (status != geomOk)
-        return status;
-    return point_inter_2_lines(line1, perpendicular, point1);
+    return get_closest_point_line_by(f.degPerRad, line1, pick, point1);
 }
 
 double arc_angle(int mode, double sa, double ea)

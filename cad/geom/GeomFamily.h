@@ -4,10 +4,8 @@
 //   radian, and an arc of zero radius has no end points;
 // - the element module's copies (CadDrawGeom.h): 57.2957795131 degrees per
 //   radian, and the end points of an arc of zero radius are its centre.
-// The direction angle, the point on a circle and the foot of a perpendicular
-// are written here with the factor as a parameter; everything that does not
-// depend on the set (normalising, distances, lines through points, line
-// intersections) is the geometry module's. No Qt here.
+// Both sets share the geometry module's routines: those that convert angles
+// are called in their forms with the factor as a parameter. No Qt here.
 #pragma once
 
 #include "CadDrawTypes.h"

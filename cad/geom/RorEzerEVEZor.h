@@ -62,3 +62,12 @@ GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoin
 // The line moved parallel by distance toward pickPoint (away for a negative
 // distance); each end keeps its z. line2 is not written on failure.
 GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, TDLine &line2);
+
+// ---- The same constructions with another conversion factor ---------------
+// The element module keeps its own set of these routines, converting with
+// 57.2957795131 degrees per radian; it calls these forms. The routines above
+// are these forms with kGeomDegPerRad.
+double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2);
+GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle, TDPoint &point1);
+GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
+                                            TDPoint &point1);
