@@ -1,6 +1,5 @@
-// Arc measures and the closest point of a circle, in the geometry module's
-// set (57.29577951 degrees per radian). The element forms are in
-// CadDrawGeom.h. No Qt here.
+// Arc measures in the geometry module's set (57.29577951 degrees per
+// radian). The element forms are in CadDrawGeom.h. No Qt here.
 #pragma once
 
 #include "GeomFamily.h"
@@ -23,11 +22,4 @@ inline double get_arc_length(int mode, double Radius, double StartAngle, double 
 inline int get_arc_end_points_arc(TDArc Arc1, double &x1, double &y1, double &x2, double &y2)
 {
     return geomfamily::arc_end_points(kGeometryFamily, Arc1, x1, y1, x2, y2);
-}
-
-// The point of the arc's circle toward PickPoint (z the centre's); the
-// centre for a zero radius. Status 0.
-inline GeometryErrorCode get_closest_point_arc(TDArc Arc1, TDPoint PickPoint, TDPoint &Point1)
-{
-    return geomfamily::closest_point_arc(kGeometryFamily, Arc1, PickPoint, Point1);
 }

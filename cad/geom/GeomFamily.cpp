@@ -55,9 +55,7 @@ int arc_end_points(const TGeomFamily &f, TDArc arc1, double &x1, double &y1, dou
 
 GeometryErrorCode closest_point_arc(const TGeomFamily &f, TDArc arc1, TDPoint pick, TDPoint &point1)
 {
-    const double a = angle_degrees(f, arc1.Center.x, arc1.Center.y, pick.x, pick.y);
-    point_arc_angle(f, arc1, a, point1);
-    return geomOk;
+    return get_closest_point_arc_by(f.degPerRad, arc1, pick, point1);
 }
 
 TDLine line_from_coords(const coordsx &c)
