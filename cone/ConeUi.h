@@ -30,6 +30,12 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The main window's status line.
     virtual void setStatus(const QString &text) = 0;
+    // Shows or hides a named panel of the main window ("RegularDataDisplay",
+    // "SeamDisplay", "SheetDataDisplay", ...). Ignored by default.
+    virtual void setVisible(const QString &control, bool visible) { (void)control; (void)visible; }
+    // State of a named check box (the settings dialog's "BendLinesCheckBox",
+    // ...). Unticked by default.
+    virtual bool isChecked(const QString &control) const { (void)control; return false; }
 };
 
 // The interface the model uses; never null (a silent default is installed).
