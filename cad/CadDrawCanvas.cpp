@@ -9,7 +9,7 @@
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
+bool is_fin(double v) { return std::isfinite(v); }
 
 // Larger than any screen; QImage refuses more anyway.
 constexpr int kMaxSide = 32767;
@@ -22,11 +22,11 @@ constexpr double kMaxCurveRadius = 50000.0;
 
 bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r)
 {
-    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+    if (!is_fin(x1) || !is_fin(y1) || !is_fin(x2) || !is_fin(y2))
         return false;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    if (!finite(dx) || !finite(dy))
+    if (!is_fin(dx) || !is_fin(dy))
         return false;
     double t0 = 0.0;
     double t1 = 1.0;
@@ -170,7 +170,7 @@ void TCadCanvas::Line(double x1, double y1, double x2, double y2)
 
 void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, double sweep)
 {
-    if (!finite(cx) || !finite(cy) || !finite(rx) || !finite(ry) || !finite(start) || !finite(sweep))
+    if (!is_fin(cx) || !is_fin(cy) || !is_fin(rx) || !is_fin(ry) || !is_fin(start) || !is_fin(sweep))
         return;
     rx = std::fabs(rx);
     ry = std::fabs(ry);
@@ -212,7 +212,7 @@ void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, d
 
 void TCadCanvas::Ellipse(const QRectF &box, bool filled)
 {
-    if (!finite(box.left()) || !finite(box.top()) || !finite(box.width()) || !finite(box.height()))
+    if (!is_fin(box.left()) || !is_fin(box.top()) || !is_fin(box.width()) || !is_fin(box.height()))
         return;
     TCadScene scene(*this);
     QPainter *p = Target();
@@ -230,7 +230,7 @@ void TCadCanvas::Ellipse(const QRectF &box, bool filled)
 
 void TCadCanvas::Rectangle(const QRectF &box, bool filled)
 {
-    if (!finite(box.left()) || !finite(box.top()) || !finite(box.width()) || !finite(box.height()))
+    if (!is_fin(box.left()) || !is_fin(box.top()) || !is_fin(box.width()) || !is_fin(box.height()))
         return;
     TCadScene scene(*this);
     QPainter *p = Target();
@@ -254,7 +254,7 @@ void TCadCanvas::Rectangle(const QRectF &box, bool filled)
 void TCadCanvas::Polygon(const QPolygonF &points, bool filled)
 {
     for (const QPointF &pt : points)
-        if (!finite(pt.x()) || !finite(pt.y()))
+        if (!is_fin(pt.x()) || !is_fin(pt.y()))
             return;
     TCadScene scene(*this);
     QPainter *p = Target();
@@ -272,7 +272,7 @@ void TCadCanvas::Polygon(const QPolygonF &points, bool filled)
 
 void TCadCanvas::Text(double x, double y, const QString &s)
 {
-    if (!finite(x) || !finite(y) || !QGuiApplication::instance())
+    if (!is_fin(x) || !is_fin(y) || !QGuiApplication::instance())
         return;
     TCadScene scene(*this);
     QPainter *p = Target();

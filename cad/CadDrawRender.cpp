@@ -26,7 +26,7 @@ float single(double v)
     return static_cast<float>(v);
 }
 
-bool finite(double v) { return std::isfinite(v); }
+bool is_fin(double v) { return std::isfinite(v); }
 
 bool outside_guard(double v) { return !(std::fabs(v) <= kPixelGuard); }
 
@@ -260,10 +260,10 @@ void TCadDraw::draw_element(int /*Window*/, const TElement &Element)
 
 // ---- lines and points ------------------------------------------------------------------------
 
-void TCadDraw::draw_line_pixels(double x1, double y1, double x2, double y2)
-{
-    FCanvas.Line(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5);
-}
+// Lines run between the centres of their end pixels. QPainter's aliased
+// raster puts an integer position on the pixel of that index (its centre),
+// so the pixel positions go to the canvas as they are.
+void TCadDraw::draw_line_pixels(double x1, double y1, double x2, double y2) { FCanvas.Line(x1, y1, x2, y2); }
 
 void TCadDraw::route_line(double x1, double y1, double x2, double y2, TAlphaColor Color, int linetype)
 {
@@ -311,8 +311,8 @@ void TCadDraw::draw_arc_pixels(double CenterX, double CenterY, double RadiusX, d
 void TCadDraw::DrawArc2(float CenterX, float CenterY, float CenterZ, float radius, float StartAngle,
                         float EndAngle, TAlphaColor Color, int linetype, int view)
 {
-    if (!finite(CenterX) || !finite(CenterY) || !finite(CenterZ) || !finite(radius) || !finite(StartAngle) ||
-        !finite(EndAngle))
+    if (!is_fin(CenterX) || !is_fin(CenterY) || !is_fin(CenterZ) || !is_fin(radius) || !is_fin(StartAngle) ||
+        !is_fin(EndAngle))
         return;
     const int w = view_index();
     if (FSettings.print_on) {
@@ -334,14 +334,15 @@ void TCadDraw::DrawArc2(float CenterX, float CenterY, float CenterZ, float radiu
         if (!world_to_pixel(CenterX, CenterY, 0.0, false, cx, cy))
             return;
         double r = cad_nint(static_cast<double>(radius) * FSettings.xscale[w]);
-        if (!finite(r))
+        if (!is_fin(r))
             return;
         if (r < 0.0) {
             // A negative radius mirrors the arc through its centre.
             r = -r;
             start = normalize_angle(start + 180.0);
         }
-        draw_arc_pixels(cx + 0.5, cy + 0.5, r, r, start, sweep);
+        // Centred on the centre pixel (see draw_line_pixels).
+        draw_arc_pixels(cx, cy, r, r, start, sweep);
     } else if (valid_view(w)) {
         draw_3d_arc(Color, linetype, CenterX, CenterY, CenterZ, radius, StartAngle, EndAngle, view);
     }
@@ -369,8 +370,8 @@ int TCadDraw::draw_3d_arc(TAlphaColor Color, int linetype, double CenterX, doubl
         linetype = 1;
     else if (linetype == 20)
         linetype = 2;
-    if (!finite(CenterX) || !finite(CenterY) || !finite(CenterZ) || !finite(radius) || !finite(StartAngle) ||
-        !finite(EndAngle))
+    if (!is_fin(CenterX) || !is_fin(CenterY) || !is_fin(CenterZ) || !is_fin(radius) || !is_fin(StartAngle) ||
+        !is_fin(EndAngle))
         return 0;
     if (!((view >= -3 && view <= -1) || valid_view(view)))
         return 0; // no rule for this view code
@@ -429,7 +430,7 @@ void TCadDraw::drawcircle2(float center_x, float center_y, float /*center_z*/, f
     if (!world_to_pixel(center_x, center_y, 0.0, false, px, py))
         return;
     const double r = cad_nint(static_cast<double>(radius) * FSettings.xscale[w]);
-    if (!finite(r))
+    if (!is_fin(r))
         return;
     const double left = px - r, right = px + r, top = py - r, bottom = py + r;
     if (outside_guard(left) || outside_guard(right) || outside_guard(top) || outside_guard(bottom))
@@ -477,7 +478,7 @@ void TCadDraw::DrawRectangle(float center_x, float center_y, float RectWidth, fl
         return;
     const double rw = cad_nint(static_cast<double>(RectWidth) * FSettings.xscale[w]);
     const double rh = -cad_nint(static_cast<double>(RectHeight) * FSettings.yscale[w]);
-    if (!finite(rw) || !finite(rh))
+    if (!is_fin(rw) || !is_fin(rh))
         return;
     const double left = px - std::trunc(rw / 2.0);
     const double top = py - std::trunc(rh / 2.0);
@@ -495,7 +496,7 @@ void TCadDraw::drawellipse(float center_x, float center_y, float EllipseWidth, f
         return;
     const double ew = cad_nint(static_cast<double>(EllipseWidth) * FSettings.xscale[w]);
     const double eh = -cad_nint(static_cast<double>(EllipseHeight) * FSettings.yscale[w]);
-    if (!finite(ew) || !finite(eh))
+    if (!is_fin(ew) || !is_fin(eh))
         return;
     const double left = px - std::trunc(ew / 2.0);
     const double top = py - std::trunc(eh / 2.0);
@@ -515,7 +516,7 @@ void TCadDraw::drawimage(float x, float Y, float ImageWidth, float ImageHeight, 
         return;
     const double iw = std::fabs(cad_nint(static_cast<double>(ImageWidth) * FSettings.xscale[w]));
     const double ih = std::fabs(cad_nint(static_cast<double>(ImageHeight) * FSettings.yscale[w]));
-    if (!finite(iw) || !finite(ih) || outside_guard(iw) || outside_guard(ih))
+    if (!is_fin(iw) || !is_fin(ih) || outside_guard(iw) || outside_guard(ih))
         return;
     FCanvas.DrawImage(FImages[static_cast<std::size_t>(image)], QRectF(0, 0, iw, ih), QRectF(px, py, iw, ih));
 }
