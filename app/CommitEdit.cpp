@@ -1,20 +1,25 @@
 #include "CommitEdit.h"
 
+#include <QMetaMethod>
+
 TCommitEdit::TCommitEdit(QWidget *parent) : QLineEdit(parent)
 {
-    // A program write resets the modified flag before textChanged is emitted:
-    // it becomes the new reference text.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!isModified())
-            FCommitted = text;
-    });
     connect(this, &QLineEdit::editingFinished, this, &TCommitEdit::finishEditing);
+}
+
+bool TCommitEdit::event(QEvent *event)
+{
+    // Every user action reaches the edit as an event. While the text is not
+    // modified by the user it is the program's (or the last commit's), so it
+    // is the reference for the next commit, whether or not the program wrote
+    // it with signals blocked.
+    if (!isModified())
+        FCommitted = text();
+    return QLineEdit::event(event);
 }
 
 void TCommitEdit::focusInEvent(QFocusEvent *event)
 {
-    if (!isModified())
-        FCommitted = text();
     QLineEdit::focusInEvent(event);
     emit entered();
 }
@@ -30,4 +35,9 @@ void TCommitEdit::finishEditing()
         return;
     FCommitted = text();
     emit committed();
+}
+
+bool TCommitEdit::hasChangeHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TCommitEdit::committed));
 }

@@ -19,12 +19,15 @@ public:
 
     int Tag() const { return FTag; }
     void setTag(int tag) { FTag = tag; }
+    // Whether a change handler listens to committed().
+    bool hasChangeHandler() const;
 
 signals:
     void committed();
     void entered();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:

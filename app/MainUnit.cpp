@@ -271,7 +271,7 @@ void TMainForm::buildTabs()
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setDocumentMode(true);
     TabControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: %1px; padding: 0 14px; }").arg(TabHeight - 4));
+        QStringLiteral("QTabBar::tab { height: %1px; padding: 0 14px; }").arg(TabHeight));
 
     auto makeTab = [this](const QString &name, const QString &caption, QVBoxLayout **layout) {
         auto *tab = new QWidget(TabControl1);

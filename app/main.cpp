@@ -1,35 +1,15 @@
-#include "AboutUnit.h"
-#include "MainConeUi.h"
 #include "MainUnit.h"
-#include "SettingsUnit.h"
+#include "StartUp.h"
 
 #include <QApplication>
-
-namespace {
-
-// Makes a form, sets its global and then runs its creation handler.
-template <class TForm> void createForm(TForm *&global)
-{
-    global = new TForm;
-    global->FormCreate(global);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlar"));
-    installMainConeUi();
-
-    createForm(MainForm);
-    createForm(SettingsForm);
-    createForm(AboutBox);
-
+    createForms();
     MainForm->show();
     const int result = app.exec();
-    delete AboutBox;
-    delete SettingsForm;
-    delete MainForm;
+    destroyForms();
     return result;
 }
