@@ -28,6 +28,20 @@ struct TDArc {
 
 using TDPointList = std::vector<TDPoint>;
 
+// Plain 2-D rectangle and point of 32-bit floats (screen and page
+// coordinates); the rectangle's corners are taken as given, not ordered.
+struct TRectF {
+    float Left = 0.0f;
+    float Top = 0.0f;
+    float Right = 0.0f;
+    float Bottom = 0.0f;
+};
+
+struct TPointF {
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+
 // The four standard views, numbered 1 to 4 inside the drawing component.
 enum TDView { vTOP = 1, vFRONT = 2, vSIDE = 3, vISO = 4 };
 

@@ -248,6 +248,18 @@ bool convertNumber(std::string_view text, double &value)
     return true;
 }
 
+// Removes every blank (U+0020); other white space stays and is read as a bad
+// character.
+std::string strip_spaces(const std::string &S)
+{
+    std::string text;
+    text.reserve(S.size());
+    for (char c : S)
+        if (c != ' ')
+            text.push_back(c);
+    return text;
+}
+
 // Rounds to the nearest integer, a half to the even neighbour.
 double roundHalfEven(double x)
 {
@@ -513,11 +525,7 @@ void TParser::Reduce(int rule)
 
 double TParser::Parse(const std::string &S, int &Status)
 {
-    std::string text;
-    text.reserve(S.size());
-    for (char c : S) // strip_spaces: only U+0020; other white space is a bad character
-        if (c != ' ')
-            text.push_back(c);
+    std::string text = strip_spaces(S);
     if (text.empty()) {
         Status = psEmpty;
         return 0.0;

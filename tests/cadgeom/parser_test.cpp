@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "MCPARSER.h"
@@ -12,6 +13,8 @@ struct ValueCase {
     double value;
     double tol;
 };
+
+void PrintTo(const ValueCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
 // Valid expressions and their values.
 const ValueCase ValueCases[] = {
@@ -70,6 +73,12 @@ const ValueCase ValueCases[] = {
     {"SQRT(2)*SQRT(2)", 2, 1e-15},
     {"2*SQRT(2)", 2.8284271247461903, 1e-15},
     {"SQRT(0)", 0, 0},
+    // range limits are inclusive
+    {"EXP(-88)", 6.0546018954011858e-39, 1e-52},
+    {"ROUND(1E9)", 1e9, 0},
+    {"TRUNC(-1E9)", -1e9, 0},
+    {"SQR(-1E18)", 1e36, 1e21},
+    {"2^126", 8.507059173023462e37, 1e24},
     {"SIN(COS(90)*0+30)", 0.5, 2e-13},
 };
 
@@ -91,6 +100,8 @@ struct StatusCase {
     const char *text;
     int status;
 };
+
+void PrintTo(const StatusCase &c, std::ostream *os) { *os << '"' << c.text << "\" -> " << c.status; }
 
 // Texts that fail: the value is always 0.
 const StatusCase StatusCases[] = {
@@ -118,6 +129,9 @@ const StatusCase StatusCases[] = {
     {"1/0+)", psSyntaxError},
     {"SQRT(-1)+", psSyntaxError},
     {"-", psSyntaxError},
+    {"1E)", psSyntaxError},      // a number that does not convert, then a syntax error
+    {"1E0001", psSyntaxError},   // at most three exponent digits
+    {"2\xC2\xB2", psSyntaxError}, // a non-ASCII character
     // arithmetic
     {"1/0", psMathError},
     {"LN(0)", psMathError},

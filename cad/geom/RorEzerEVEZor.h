@@ -1,0 +1,119 @@
+// The geometry module: plain routines on points, lines and circles.
+//
+// Every routine is a free function without state. Records go in by value;
+// results come back as the function value or through the output records,
+// which are written only where a routine says so. Routines that construct
+// something return a geometry status (GeomStatus.h): 0 for success.
+//
+// Angles are degrees, counter-clockwise from +x. This module converts with
+// the decimal factor 57.29577951 degrees per radian (not 180/pi), and its
+// direction angles treat an exact axis direction as 1e-7 off the axis; the
+// flat patterns built on these routines depend on both.
+#pragma once
+
+#include "CadDrawTypes.h"
+#include "GeomStatus.h"
+
+// Degrees per radian of the geometry module.
+inline constexpr double kGeomDegPerRad = 57.29577951;
+
+// ---- Angles, distances, points and lines ----------------------------------
+
+// The angle normalised into [0, 360). A value that is not finite comes back
+// unchanged; beyond 1e6 in size it is first reduced with a remainder.
+double fix_angle(double angle);
+
+// Direction of (x1, y1) toward (x2, y2) in degrees, [0, 360); 0 for the same
+// point. A zero difference counts as 1e-7 (see above).
+double get_angle_degrees(double x1, double y1, double x2, double y2);
+// The same direction in radians, not normalised.
+double get_angle_radians(double x1, double y1, double x2, double y2);
+// Direction of Point1 toward Point2 of the line (x and y only).
+double get_angle_line(TDLine line1);
+double get_angle_2_points(TDPoint point1, TDPoint point2);
+
+// 2-D distance.
+double _distance(double x1, double y1, double x2, double y2);
+double distance_2_points(TDPoint point1, TDPoint point2);
+// 3-D distance.
+double distance_3d(TDPoint point1, TDPoint point2);
+double get_length_of_line(TDLine line1);
+
+TDPoint _midPoint(double x1, double y1, double z1, double x2, double y2, double z2);
+TDPoint midPoint_2_points(TDPoint point1, TDPoint point2);
+
+// The point of the circle at the angle; a zero radius gives the centre.
+GeometryErrorCode point_arc_angle(TDArc arc1, double angle, TDPoint &point1);
+// Writes the centre's x and y; point1.z is left alone.
+GeometryErrorCode point_center_arc(TDArc arc1, TDPoint &point1);
+// The line from point1 to point2; 903 (line still written) when they share
+// x and y.
+GeometryErrorCode line_2_points(TDPoint point1, TDPoint point2, TDLine &line1);
+// The line of the given length from point1 at the angle, both z 0.
+GeometryErrorCode line_point_angle(TDPoint point1, double angle, double length, TDLine &line1);
+// Intersection of the two infinite lines in slope form (z 0). A line closer
+// than 1e-6 to vertical takes the slope over a run of 1e-6. 902 when both
+// lines are vertical or their slopes differ by less than 1e-6; then point1
+// is not written.
+GeometryErrorCode point_inter_2_lines(TDLine line1, TDLine line2, TDPoint &point1);
+// Foot of the perpendicular from pickPoint on the infinite line (z 0).
+// point1 is not written when the construction fails (its status returned).
+GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoint &point1);
+// The line moved parallel by distance toward pickPoint (away for a negative
+// distance); each end keeps its z. line2 is not written on failure.
+GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, TDLine &line2);
+
+// The point of the circle toward pickPoint (the whole circle counts); a pick
+// at the centre gives the point at angle 0.
+GeometryErrorCode get_closest_point_arc(TDArc arc1, TDPoint pickPoint, TDPoint &point1);
+
+// ---- Intersections and line constructions ---------------------------------
+//
+// Circles are read as full circles (centre and radius). Where two results are
+// possible the one nearer the pick point wins (x and y only); a tie goes to
+// the second. On a failure status no output is written.
+
+// A line a*x + b*y + c = 0 in normal form (a*a + b*b = 1).
+struct TNormalLine {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+// The two intersection values of a line or a pair of circles.
+struct TIntersection2 {
+    double X1 = 0.0;
+    double X2 = 0.0;
+    double Y1 = 0.0;
+    double Y2 = 0.0;
+};
+
+// Two circles: 905 when they lie apart by more than 1e-4 or one lies inside
+// the other, 906 for a common centre, 904 when their radical line misses.
+GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out);
+// A line in normal form and a circle: 904 when the line misses the circle.
+GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out);
+
+// Both intersections of two circles; point1 has the larger y (the larger x
+// when the centres lie on a vertical line); z of arc1's centre.
+GeometryErrorCode point_inter_2_arcs(TDArc arc1, TDArc arc2, TDPoint &point1, TDPoint &point2);
+// The intersection of two circles nearer pickPoint.
+GeometryErrorCode get_intersection_arc_arc(TDArc arc1, TDArc arc2, TDPoint pickPoint, TDPoint &point1);
+// The intersection of the infinite line and the circle nearer pickPoint, with
+// the z of the circle's centre; 904 when the line misses the circle.
+GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pickPoint, TDPoint &point1);
+// The tangent from point1 to the circle, touching on the side nearer
+// pickPoint; 908 when point1 lies inside the circle.
+GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1);
+// The line from point1 to its foot on line1.
+GeometryErrorCode line_perpendicular_point(TDPoint point1, TDLine line1, TDLine &line2);
+// line1 moved parallel through point1.
+GeometryErrorCode line_parallel_point(TDPoint point1, TDLine line1, TDLine &line2);
+// A common tangent of two circles: the outer one on the side of the pick on
+// the larger circle when both picks lie on one side of the line of centres,
+// otherwise the crossing one chosen by pickPoint1.
+GeometryErrorCode line_tangent_2_arcs2(TDArc arc1, TDArc arc2, TDPoint pickPoint1, TDPoint pickPoint2,
+                                       TDLine &line1);
+// The tangent of the given length touching the circle at angle + 90 and
+// running at angle.
+GeometryErrorCode line_tangent_angle(TDArc arc1, double angle, double length, TDLine &line1);
