@@ -50,6 +50,17 @@ struct ExtentsBox {
     }
 };
 
+// The angle in [0, 360); not finite stays not finite.
+double normalized(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    if (a >= 360.0)
+        a = 0.0;
+    return a;
+}
+
 // An arc counts with its two end points and with every axis extreme of its
 // circle that lies inside its counter-clockwise sweep (angles modulo 360;
 // equal angles are the full circle).
@@ -60,8 +71,8 @@ void widenByArc(ExtentsBox &box, const TElement &e)
     cadops::get_arc_end_points(e, x1, y1, x2, y2);
     box.widen(x1, y1);
     box.widen(x2, y2);
-    const double sa = cadops::fix_angle(e.GetCoord(5));
-    const double ea = cadops::fix_angle(e.GetCoord(6));
+    const double sa = normalized(e.GetCoord(5));
+    const double ea = normalized(e.GetCoord(6));
     if (!std::isfinite(sa) || !std::isfinite(ea))
         return;
     double sweep = ea - sa;

@@ -10,6 +10,8 @@ struct FakeElementHost : TElementHost {
     std::vector<const TElement *> drawnItems;
     std::vector<int> drawnHighlights;
     std::vector<int> drawnIndexes;
+    std::vector<int> indexHighlights; // highlight of the element drawn by position
+    TElements *list = nullptr;
     int redraws = 0;
 
     void DrawItem(TElement &Element) override
@@ -17,6 +19,11 @@ struct FakeElementHost : TElementHost {
         drawnItems.push_back(&Element);
         drawnHighlights.push_back(Element.Highlight());
     }
-    void DrawElement(int Index) override { drawnIndexes.push_back(Index); }
+    void DrawElement(int Index) override
+    {
+        drawnIndexes.push_back(Index);
+        if (list && list->GetElement(Index))
+            indexHighlights.push_back(list->GetElement(Index)->Highlight());
+    }
     void Redraw() override { ++redraws; }
 };

@@ -1,4 +1,5 @@
 #include "CadDrawElements.h"
+#include "CadDrawOps.h"
 #include "FakeElementHost.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,27 @@ TEST(CadElements, GroupSelectionAndClearing)
     EXPECT_EQ(list.GetElement(1)->Highlight(), 0);
     EXPECT_FALSE(list.GetElement(3)->Deleted());
     EXPECT_EQ(host.redraws, 1);
+}
+
+TEST(CadElements, DeleteOneElementErasesItFirst)
+{
+    FakeElementHost host;
+    TElements list(nullptr, &host);
+    host.list = &list;
+    addElement(list, 1, {1, 1, 1});
+    TElement *e = addElement(list, 2, {0, 0, 0, 1, 1, 0});
+    e->SetHighlight(2);
+    delete_element(*e);
+    ASSERT_EQ(host.drawnIndexes.size(), 1u);
+    EXPECT_EQ(host.drawnIndexes[0], 1);
+    EXPECT_EQ(host.indexHighlights[0], 3); // drawn in the background colour
+    EXPECT_EQ(e->Highlight(), 0);
+    EXPECT_TRUE(e->Deleted());
+    EXPECT_EQ(list.Count(), 2);
+
+    TElement detached;
+    delete_element(detached); // no list: nothing to draw
+    EXPECT_TRUE(detached.Deleted());
 }
 
 TEST(CadElements, UndeleteLastChangesNothing)

@@ -54,6 +54,7 @@ TEST(CadExtents, ArcsCountTheirSweep)
         {"angles beyond a turn", 10, 420, 480, -c60, s60, c60, 10},
         {"negative angles", 10, -60, 60, c60, -s60, 10, s60},
         {"three quarters", 2, 90, 0, -2, -2, 2, 2},
+        {"ends on the axes", 10, 90, 180, -10, 0, 0, 10},
     };
     for (const Row &r : rows) {
         Drawing d;
