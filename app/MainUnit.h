@@ -12,6 +12,8 @@
 // (MainView3D.cpp) puts Viewport3D1 into ConeTabLayout.
 #pragma once
 
+#include "CadDrawWidget.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -112,7 +114,7 @@ public:
     QLabel *BendAngleLabel = nullptr;
 
     // The flat-pattern drawing (made by createCadDraws).
-    QWidget *CadDraw1 = nullptr;
+    TCadDrawWidget *CadDraw1 = nullptr;
 
     // "Sheet" tab
     QFrame *SheetDataDisplay = nullptr;
@@ -125,7 +127,7 @@ public:
     QLabel *SheetLabel = nullptr;
 
     // The sheet drawing (made by createCadDraws).
-    QWidget *CadDraw2 = nullptr;
+    TCadDrawWidget *CadDraw2 = nullptr;
 
     // Status line
     QStatusBar *StatusBar1 = nullptr;
