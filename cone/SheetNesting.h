@@ -4,8 +4,8 @@
 //
 // The copies keep the orientation of the dimensioned drawing (apex below,
 // arcs opening upwards) and stand in columns along x; within a column each
-// copy is lifted just far enough that a point on its lower edge clears the
-// outer arc of the copy below by the y clearance. Every copy drawn and
+// copy is lifted just far enough that its whole lower outline clears the
+// outer circle of the copy below by the y clearance. Every copy drawn and
 // counted lies wholly on its sheet.
 //
 // The sheet size and the clearances are held in plain inches; they are
