@@ -38,7 +38,7 @@ TAboutBox::TAboutBox(QWidget *parent)
         if (big) {
             QFont font = l->font();
             font.setBold(true);
-            font.setPointSize(20);
+            font.setPixelSize(20);
             l->setFont(font);
         }
         col->addWidget(l);

@@ -9,7 +9,10 @@
 // The drawing surfaces and the 3D view are made in their own files, each into
 // its own layout: createCadDraws() (MainCadDraws.cpp) puts CadDraw1 into
 // FlatTabLayout and CadDraw2 into SheetTabLayout; createViewport3D()
-// (MainView3D.cpp) puts Viewport3D1 into ConeTabLayout.
+// (MainView3D.cpp) puts Viewport3D1 into ConeTabLayout. To put the real
+// component in place of a placeholder, change the member's type below and the
+// body of that one function (keep the objectName); nothing else in the window
+// refers to its class.
 #pragma once
 
 #include <QMainWindow>

@@ -110,7 +110,7 @@ TMy::TMy(QWidget *owner)
     TitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont titleFont = TitleLabel->font();
     titleFont.setBold(true);
-    titleFont.setPointSize(16);
+    titleFont.setPixelSize(16);
     TitleLabel->setFont(titleFont);
     TitleLabel->move(87, 0);
 

@@ -24,7 +24,7 @@ namespace {
 
 // The quadrant angle of get_angle_degrees before normalisation, with the
 // nudges for zero differences.
-double direction_degrees(double x1, double y1, double x2, double y2)
+double direction_degrees(double degPerRad, double x1, double y1, double x2, double y2)
 {
     double dy = std::fabs(y2 - y1);
     if (dy == 0.0) {
@@ -36,7 +36,7 @@ double direction_degrees(double x1, double y1, double x2, double y2)
         dx = 1e-7;
         x1 = x1 + 1e-7;
     }
-    double a = std::atan(dy / dx) * kGeomDegPerRad;
+    double a = std::atan(dy / dx) * degPerRad;
     if (x2 < x1 && y2 > y1)
         a = 180.0 - a;
     if (x2 < x1 && y2 < y1)
@@ -56,18 +56,23 @@ TDArc circle(TDPoint center, double r)
 
 } // namespace
 
-double get_angle_degrees(double x1, double y1, double x2, double y2)
+double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2)
 {
     if (x2 == x1 && y2 == y1)
         return 0.0;
-    return fix_angle(direction_degrees(x1, y1, x2, y2));
+    return fix_angle(direction_degrees(degPerRad, x1, y1, x2, y2));
+}
+
+double get_angle_degrees(double x1, double y1, double x2, double y2)
+{
+    return get_angle_degrees_by(kGeomDegPerRad, x1, y1, x2, y2);
 }
 
 double get_angle_radians(double x1, double y1, double x2, double y2)
 {
     if (x2 == x1 && y2 == y1)
         return 0.0;
-    return direction_degrees(x1, y1, x2, y2) / kGeomDegPerRad;
+    return direction_degrees(kGeomDegPerRad, x1, y1, x2, y2) / kGeomDegPerRad;
 }
 
 double get_angle_line(TDLine line1)
@@ -123,11 +128,16 @@ TDPoint midPoint_2_points(TDPoint point1, TDPoint point2)
 
 GeometryErrorCode point_arc_angle(TDArc arc1, double angle, TDPoint &point1)
 {
+    return point_arc_angle_by(kGeomDegPerRad, arc1, angle, point1);
+}
+
+GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle, TDPoint &point1)
+{
     if (arc1.r == 0.0) {
         point1 = arc1.Center;
         return geomOk;
     }
-    const double t = angle / kGeomDegPerRad;
+    const double t = angle / degPerRad;
     point1.x = arc1.Center.x + arc1.r * std::cos(t);
     point1.y = arc1.Center.y + arc1.r * std::sin(t);
     point1.z = arc1.Center.z;
@@ -195,9 +205,16 @@ GeometryErrorCode point_inter_2_lines(TDLine line1, TDLine line2, TDPoint &point
 
 GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoint &point1)
 {
-    const double a = get_angle_line(line1);
+    return get_closest_point_line_by(kGeomDegPerRad, line1, pickPoint, point1);
+}
+
+GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
+                                            TDPoint &point1)
+{
+    const double a = get_angle_degrees_by(degPerRad, line1.Point1.x, line1.Point1.y, line1.Point2.x,
+                                          line1.Point2.y);
     TDPoint q;
-    point_arc_angle(circle(pickPoint, 1.0), a + 90.0, q);
+    point_arc_angle_by(degPerRad, circle(pickPoint, 1.0), a + 90.0, q);
     TDLine perpendicular;
     const GeometryErrorCode status = line_2_points(pickPoint, q, perpendicular);
     if (CHECK_ERROR2(status) > 0)
@@ -221,8 +238,13 @@ GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, 
 
 GeometryErrorCode get_closest_point_arc(TDArc arc1, TDPoint pickPoint, TDPoint &point1)
 {
-    const double a = get_angle_degrees(arc1.Center.x, arc1.Center.y, pickPoint.x, pickPoint.y);
-    return point_arc_angle(arc1, a, point1);
+    return get_closest_point_arc_by(kGeomDegPerRad, arc1, pickPoint, point1);
+}
+
+GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint pickPoint, TDPoint &point1)
+{
+    const double a = get_angle_degrees_by(degPerRad, arc1.Center.x, arc1.Center.y, pickPoint.x, pickPoint.y);
+    return point_arc_angle_by(degPerRad, arc1, a, point1);
 }
 
 // ---- Intersections and line constructions ---------------------------------

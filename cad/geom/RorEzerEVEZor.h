@@ -117,3 +117,13 @@ GeometryErrorCode line_tangent_2_arcs2(TDArc arc1, TDArc arc2, TDPoint pickPoint
 // The tangent of the given length touching the circle at angle + 90 and
 // running at angle.
 GeometryErrorCode line_tangent_angle(TDArc arc1, double angle, double length, TDLine &line1);
+
+// ---- The same constructions with another conversion factor ---------------
+// The element module keeps its own set of these routines, converting with
+// 57.2957795131 degrees per radian; it calls these forms. The routines above
+// are these forms with kGeomDegPerRad.
+double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2);
+GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle, TDPoint &point1);
+GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
+                                            TDPoint &point1);
+GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint pickPoint, TDPoint &point1);

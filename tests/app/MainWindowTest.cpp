@@ -44,6 +44,7 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrder)
     ASSERT_NE(AboutBox, nullptr);
     EXPECT_EQ(MainForm->windowTitle(), "Quenlar by Ombrix Software");
     EXPECT_EQ(MainForm->TabControl1->currentWidget(), MainForm->ConeTab);
+    EXPECT_EQ(MainForm->focusWidget(), MainForm->TopDiameter);
     EXPECT_EQ(SettingsForm->objectName(), "SettingsForm");
     EXPECT_TRUE(SettingsForm->LoadLastFileCheckBox->isHidden());
     EXPECT_EQ(AboutBox->Label1->text(), "Quenlar");
