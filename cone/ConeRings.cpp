@@ -1,5 +1,7 @@
 #include "ConeRings.h"
 
+#include "ConeOps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,11 +13,6 @@ constexpr float DegPerRad = 57.2957795131f;
 bool isTop(const TGridPlane3D &plane)
 {
     return &plane == &scene3D().TopPlane;
-}
-
-bool isModifiedCone()
-{
-    return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f;
 }
 
 void makeCircleOf(TPathArray &ring, std::int32_t count, float xOffset, float radius)
@@ -273,7 +270,7 @@ void make_cone(bool print)
         modify_ellipse_width(TopRing, scene.TopPlane);
     if (Mycone.BottomEllipseWidth != 0.0f)
         modify_ellipse_width(BottomRing, scene.BottomPlane);
-    if (isModifiedCone()) {
+    if (is_modified_cone()) {
         if (Mycone.TopAngle == 0.0f && Mycone.TopEllipseWidth == 0.0f)
             make_plane_ellipse_without(TopRing, scene.TopPlane);
         else

@@ -287,6 +287,18 @@ TEST_F(ConeDrawingsTest, RightConeAboveHalfCircle)
     EXPECT_NEAR(maxX - minX, 2.0 * R, 1e-5);
 }
 
+TEST_F(ConeDrawingsTest, HalfCircleIsTheLastNarrowSector)
+{
+    Mycone.LargeRadius = 20.0f;
+    Mycone.SmallRadius = 10.0f;
+    Mycone.AngleA = 180.0f;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_NEAR(Mycone.HeightY, 20.0, 1e-5); // R - yi with yi = 0
+    Mycone.AngleA = 180.5f;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_NEAR(Mycone.HeightY, 20.0 + 20.0 * std::sin(0.25 / Deg), 1e-5); // |yo| + R
+}
+
 TEST_F(ConeDrawingsTest, NarrowSectorsKeepTheirAngleArcsOpen)
 {
     Mycone.LargeRadius = 20.0f;

@@ -146,6 +146,31 @@ TEST_F(Viewport3DTest, ShowsThePartItsRingsSeamAxesAndGrid)
     EXPECT_TRUE(isBlack(img.pixelColor(at(img, point3D(-5.5f, -3, 0)))));
 }
 
+TEST_F(Viewport3DTest, ShiftedInclinedEllipticalEndsAreDrawnWhereTheirRingsLie)
+{
+    Mycone.TopShift = 2;
+    Mycone.TopAngle = 15;
+    Mycone.BottomAngle = -10;
+    Mycone.TopEllipseWidth = 3;
+    Mycone.SeamAngle = 180;
+    preview3D().TopAnchorX = 2;
+    preview3D().TopPlaneRotationY = 15;
+    preview3D().BottomPlaneRotationY = -10;
+    make_cone(false);
+    set_size_of_plane_grids();
+    fit_3d_cone(3);
+    const QImage img = frame();
+    // The front halves of both rims (ring points 24 to 36 face the camera).
+    for (int i = 24; i <= 36; i += 4) {
+        EXPECT_TRUE(near(img, at(img, get_absolute_ellipse_point(1, TopRing[i])), 2, isOrange)) << i;
+        EXPECT_TRUE(near(img, at(img, get_absolute_ellipse_point(2, BottomRing[i])), 2, isBlue)) << i;
+    }
+    // The seam at 180 degrees runs along the part's left edge.
+    const TPoint3D t = get_absolute_ellipse_point(1, TopRing[20]);
+    const TPoint3D b = get_absolute_ellipse_point(2, BottomRing[20]);
+    EXPECT_TRUE(near(img, at(img, point3D((t.X + b.X) / 2, (t.Y + b.Y) / 2, (t.Z + b.Z) / 2)), 2, isYellow));
+}
+
 TEST_F(Viewport3DTest, EmptyRingsShowOnlyTheAxes)
 {
     TopRing.clear();
