@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -341,19 +342,25 @@ TEST_F(CalculateDriverTest, CentimetresShowDerivedLengthsInCentimetres)
 TEST_F(CalculateDriverTest, MillimetrePartIsScaledDownAndShownAtFullSize)
 {
     SettingsForm->UnitsComboBox->setCurrentIndex(2);
-    // 1500 / 3000 / 1000 mm on a 1220 by 2440 mm sheet, 25.4 mm overlap.
+    // 1500 / 3000 / 1000 mm in four segments on a 3000 by 6000 mm sheet,
+    // 25.4 mm overlap.
     type({{"TopDiameter", "1500"}, {"BottomDiameter", "3000"}, {"ConeHeight", "1000"},
-          {"SheetWidth", "1220"}, {"SheetHeight", "2440"}, {"Overlap", "25.4"}});
+          {"SheetWidth", "3000"}, {"SheetHeight", "6000"}, {"Overlap", "25.4"}});
+    {
+        const QSignalBlocker quiet(MainForm->NumSegments);
+        MainForm->NumSegments->setValue(4);
+    }
     calculateFromMenu();
     EXPECT_TRUE(titles.isEmpty()) << titles.join(", ").toStdString();
     EXPECT_EQ(ScaleFactor, 10.0f);
     EXPECT_NEAR(Mycone.Overlap, 1.0, 1e-6);     // inches, not scaled
-    EXPECT_NEAR(Mycone.SheetWidth, 48.0315, 1e-3);
+    EXPECT_NEAR(Mycone.SheetWidth, 118.1102, 1e-3);
     EXPECT_NEAR(Mycone.BottomDiameter, 3000.0 / 25.4 / 10.0, 1e-4);
     // L = sqrt(750^2 + 1000^2) = 1250 mm, R = 1500 / 0.6 = 2500 mm.
     EXPECT_EQ(edit("SideLength")->text(), "1250");
     EXPECT_EQ(label("LargeRadius"), "2500");
     EXPECT_EQ(label("SmallRadius"), "1250");
+    EXPECT_EQ(label("AngleA"), "54");
     EXPECT_GT(elements("CadDraw2"), 0);
     EXPECT_GT(Mycone.SheetPieces + Mycone.SheetPiecesTurned, 0);
 }
