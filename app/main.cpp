@@ -1,10 +1,15 @@
+#include "MainUnit.h"
+#include "StartUp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Quenlar"));
+    createForms();
+    MainForm->show();
+    const int result = app.exec();
+    destroyForms();
+    return result;
 }

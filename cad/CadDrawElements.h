@@ -30,7 +30,19 @@ public:
     virtual void Redraw() = 0;
 };
 
-// Element kinds (Etype).
+// Element kinds (Etype) and their coordinates 1 to 6:
+//   1 point      x, y, z
+//   2 line       start x, y, z, end x, y, z
+//   3 arc        centre x, y, z, radius, start and end angle (degrees,
+//                counter-clockwise; 0 to 360 is the full circle)
+//   4 circle     centre x, y, z, radius
+//   5 text       x, y, width, height (the text in text())
+//  10 image      x, y, width, height (FillColor holds the index of the image
+//                in the drawing component's image list)
+//  12 ellipse    x reference, y, offset (half of it is taken off x), -, width, height
+//  13 rectangle  centre x, y, -, width, height
+//  15 candle     x, top, bottom, top wick, bottom wick, body width
+// Any other kind is stored and carried but draws nothing.
 enum : std::int32_t {
     etPoint = 1,
     etLine = 2,

@@ -7,7 +7,7 @@ struct TPreview3D {
     float TopPlaneRotationY = 0.0f;    // TopPlane's rotation about y, degrees
     float BottomPlaneRotationY = 0.0f; // BottomPlane's rotation about y, degrees
     float TopAnchorX = 0.0f;           // TopEllipseDummy's position x (TopShift)
-    float TopAnchorY = 0.0f;           // TopEllipseDummy's position y (minus ConeHeight)
+    float TopAnchorY = -5.0f;          // TopEllipseDummy's position y (minus ConeHeight; -5 as the window is laid out)
 };
 
 // The one preview pose of the application.

@@ -20,6 +20,24 @@ GeometryErrorCode TCadCalc::PointCenterArc(TDArc Arc1, TDPoint &Point1) const
     return point_center_arc(Arc1, Point1);
 }
 
+GeometryErrorCode TCadCalc::Point2Arcs(TDArc Arc1, TDArc Arc2, TDPoint PickPoint,
+                                       TDPoint &Point1) const
+{
+    return get_intersection_arc_arc(Arc1, Arc2, PickPoint, Point1);
+}
+
+GeometryErrorCode TCadCalc::PointLineArc(TDLine Line1, TDArc Arc1, TDPoint PickPoint,
+                                         TDPoint &Point1) const
+{
+    return get_intersection_line_arc(Line1, Arc1, PickPoint, Point1);
+}
+
+GeometryErrorCode TCadCalc::Points2Arcs(TDArc Arc1, TDArc Arc2, TDPoint &Point1,
+                                        TDPoint &Point2) const
+{
+    return point_inter_2_arcs(Arc1, Arc2, Point1, Point2);
+}
+
 GeometryErrorCode TCadCalc::Line2Points(TDPoint Point1, TDPoint Point2, TDLine &Line1) const
 {
     return line_2_points(Point1, Point2, Line1);
@@ -29,6 +47,34 @@ GeometryErrorCode TCadCalc::LinePointAngle(TDPoint Point1, double Angle, double 
                                            TDLine &Line1) const
 {
     return line_point_angle(Point1, Angle, Length, Line1);
+}
+
+GeometryErrorCode TCadCalc::LineTangentPoint(TDPoint PickPoint, TDPoint Point1, TDArc Arc1,
+                                             TDLine &Line1) const
+{
+    return line_tangent_point(PickPoint, Point1, Arc1, Line1);
+}
+
+GeometryErrorCode TCadCalc::LinePerpPoint(TDPoint Point1, TDLine Line1, TDLine &Line2) const
+{
+    return line_perpendicular_point(Point1, Line1, Line2);
+}
+
+GeometryErrorCode TCadCalc::LineParPoint(TDPoint Point1, TDLine Line1, TDLine &Line2) const
+{
+    return line_parallel_point(Point1, Line1, Line2);
+}
+
+GeometryErrorCode TCadCalc::LineTan2Arcs(TDArc Arc1, TDArc Arc2, TDPoint PickPoint1,
+                                         TDPoint PickPoint2, TDLine &Line1) const
+{
+    return line_tangent_2_arcs2(Arc1, Arc2, PickPoint1, PickPoint2, Line1);
+}
+
+GeometryErrorCode TCadCalc::LineTanAngle(TDArc Arc1, double Angle, double Length,
+                                         TDLine &Line1) const
+{
+    return line_tangent_angle(Arc1, Angle, Length, Line1);
 }
 
 GeometryErrorCode TCadCalc::LineOffset(TDLine Line1, double Distance, TDPoint PickPoint,
@@ -46,6 +92,12 @@ GeometryErrorCode TCadCalc::GetClosestPointLine(TDLine Line1, TDPoint PickPoint,
                                                 TDPoint &Point1) const
 {
     return get_closest_point_line(Line1, PickPoint, Point1);
+}
+
+GeometryErrorCode TCadCalc::GetClosestPointArc(TDArc Arc1, TDPoint PickPoint,
+                                               TDPoint &Point1) const
+{
+    return get_closest_point_arc(Arc1, PickPoint, Point1);
 }
 
 double TCadCalc::FixAngle(double Angle) const

@@ -23,15 +23,28 @@ public:
     GeometryErrorCode Point2Lines(TDLine Line1, TDLine Line2, TDPoint &Point1) const;
     GeometryErrorCode PointArcAngle(TDArc Arc1, double Angle, TDPoint &Point1) const;
     GeometryErrorCode PointCenterArc(TDArc Arc1, TDPoint &Point1) const;
+    // The intersection of two circles nearer PickPoint.
+    GeometryErrorCode Point2Arcs(TDArc Arc1, TDArc Arc2, TDPoint PickPoint, TDPoint &Point1) const;
+    // The intersection of the line and the circle nearer PickPoint; 904 when
+    // the line misses the circle.
+    GeometryErrorCode PointLineArc(TDLine Line1, TDArc Arc1, TDPoint PickPoint, TDPoint &Point1) const;
+    GeometryErrorCode Points2Arcs(TDArc Arc1, TDArc Arc2, TDPoint &Point1, TDPoint &Point2) const;
 
     // Lines
     GeometryErrorCode Line2Points(TDPoint Point1, TDPoint Point2, TDLine &Line1) const;
     GeometryErrorCode LinePointAngle(TDPoint Point1, double Angle, double Length, TDLine &Line1) const;
+    GeometryErrorCode LineTangentPoint(TDPoint PickPoint, TDPoint Point1, TDArc Arc1, TDLine &Line1) const;
+    GeometryErrorCode LinePerpPoint(TDPoint Point1, TDLine Line1, TDLine &Line2) const;
+    GeometryErrorCode LineParPoint(TDPoint Point1, TDLine Line1, TDLine &Line2) const;
+    GeometryErrorCode LineTan2Arcs(TDArc Arc1, TDArc Arc2, TDPoint PickPoint1, TDPoint PickPoint2,
+                                   TDLine &Line1) const;
+    GeometryErrorCode LineTanAngle(TDArc Arc1, double Angle, double Length, TDLine &Line1) const;
     GeometryErrorCode LineOffset(TDLine Line1, double Distance, TDPoint PickPoint, TDLine &Line2) const;
 
     // Measures
     double GetLineLength(TDLine Line1) const;
     GeometryErrorCode GetClosestPointLine(TDLine Line1, TDPoint PickPoint, TDPoint &Point1) const;
+    GeometryErrorCode GetClosestPointArc(TDArc Arc1, TDPoint PickPoint, TDPoint &Point1) const;
     double FixAngle(double Angle) const;
     double GetAngle(double X1, double Y1, double X2, double Y2) const;
     double GetAngle2Points(TDPoint Point1, TDPoint Point2) const;

@@ -1,5 +1,6 @@
 #include "RorEzerEVEZor.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---- Angles, distances, points and lines ----------------------------------
@@ -23,7 +24,7 @@ namespace {
 
 // The quadrant angle of get_angle_degrees before normalisation, with the
 // nudges for zero differences.
-double direction_degrees(double x1, double y1, double x2, double y2)
+double direction_degrees(double degPerRad, double x1, double y1, double x2, double y2)
 {
     double dy = std::fabs(y2 - y1);
     if (dy == 0.0) {
@@ -35,7 +36,7 @@ double direction_degrees(double x1, double y1, double x2, double y2)
         dx = 1e-7;
         x1 = x1 + 1e-7;
     }
-    double a = std::atan(dy / dx) * kGeomDegPerRad;
+    double a = std::atan(dy / dx) * degPerRad;
     if (x2 < x1 && y2 > y1)
         a = 180.0 - a;
     if (x2 < x1 && y2 < y1)
@@ -55,18 +56,23 @@ TDArc circle(TDPoint center, double r)
 
 } // namespace
 
-double get_angle_degrees(double x1, double y1, double x2, double y2)
+double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2)
 {
     if (x2 == x1 && y2 == y1)
         return 0.0;
-    return fix_angle(direction_degrees(x1, y1, x2, y2));
+    return fix_angle(direction_degrees(degPerRad, x1, y1, x2, y2));
+}
+
+double get_angle_degrees(double x1, double y1, double x2, double y2)
+{
+    return get_angle_degrees_by(kGeomDegPerRad, x1, y1, x2, y2);
 }
 
 double get_angle_radians(double x1, double y1, double x2, double y2)
 {
     if (x2 == x1 && y2 == y1)
         return 0.0;
-    return direction_degrees(x1, y1, x2, y2) / kGeomDegPerRad;
+    return direction_degrees(kGeomDegPerRad, x1, y1, x2, y2) / kGeomDegPerRad;
 }
 
 double get_angle_line(TDLine line1)
@@ -122,11 +128,16 @@ TDPoint midPoint_2_points(TDPoint point1, TDPoint point2)
 
 GeometryErrorCode point_arc_angle(TDArc arc1, double angle, TDPoint &point1)
 {
+    return point_arc_angle_by(kGeomDegPerRad, arc1, angle, point1);
+}
+
+GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle, TDPoint &point1)
+{
     if (arc1.r == 0.0) {
         point1 = arc1.Center;
         return geomOk;
     }
-    const double t = angle / kGeomDegPerRad;
+    const double t = angle / degPerRad;
     point1.x = arc1.Center.x + arc1.r * std::cos(t);
     point1.y = arc1.Center.y + arc1.r * std::sin(t);
     point1.z = arc1.Center.z;
@@ -194,9 +205,16 @@ GeometryErrorCode point_inter_2_lines(TDLine line1, TDLine line2, TDPoint &point
 
 GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoint &point1)
 {
-    const double a = get_angle_line(line1);
+    return get_closest_point_line_by(kGeomDegPerRad, line1, pickPoint, point1);
+}
+
+GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
+                                            TDPoint &point1)
+{
+    const double a = get_angle_degrees_by(degPerRad, line1.Point1.x, line1.Point1.y, line1.Point2.x,
+                                          line1.Point2.y);
     TDPoint q;
-    point_arc_angle(circle(pickPoint, 1.0), a + 90.0, q);
+    point_arc_angle_by(degPerRad, circle(pickPoint, 1.0), a + 90.0, q);
     TDLine perpendicular;
     const GeometryErrorCode status = line_2_points(pickPoint, q, perpendicular);
     if (CHECK_ERROR2(status) > 0)
@@ -216,4 +234,280 @@ GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, 
     point_arc_angle(circle(line1.Point2, distance), a, moved.Point2);
     line2 = moved;
     return geomOk;
+}
+
+GeometryErrorCode get_closest_point_arc(TDArc arc1, TDPoint pickPoint, TDPoint &point1)
+{
+    return get_closest_point_arc_by(kGeomDegPerRad, arc1, pickPoint, point1);
+}
+
+GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint pickPoint, TDPoint &point1)
+{
+    const double a = get_angle_degrees_by(degPerRad, arc1.Center.x, arc1.Center.y, pickPoint.x, pickPoint.y);
+    return point_arc_angle_by(degPerRad, arc1, a, point1);
+}
+
+// ---- Intersections and line constructions ---------------------------------
+
+GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out)
+{
+    double a = line.a;
+    const double b = line.b;
+    const double c = line.c;
+    const double h = arc1.Center.x;
+    const double k = arc1.Center.y;
+    const double r = arc1.r;
+    if (std::fabs(a) < 1e-7)
+        a = 0.0;
+
+    if (a == 0.0) {
+        // A horizontal line y = -c / b.
+        if (b == 0.0)
+            return geomArcDoesNotIntersect;
+        const double y = -c / b;
+        const double disc = r * r - (k - y) * (k - y);
+        if (!(disc >= -1e-8))
+            return geomArcDoesNotIntersect;
+        const double s = std::sqrt(std::fabs(disc));
+        out.Y1 = y;
+        out.Y2 = y;
+        out.X1 = h + s;
+        out.X2 = h - s;
+        return geomOk;
+    }
+
+    // The same miss test as for a horizontal line: the squared radius against
+    // the squared distance of the centre from the line.
+    const double dist = (a * h + b * k + c) / std::sqrt(a * a + b * b);
+    if (!(r * r - dist * dist >= -1e-8))
+        return geomArcDoesNotIntersect;
+
+    const double A = a * a + b * b;
+    const double B = b * c - a * a * k + a * b * h;
+    const double C = (h * h + k * k - r * r) * a * a + c * c + 2.0 * a * c * h;
+    double disc = std::fabs(B * B - A * C);
+    if (disc == 0.0)
+        disc = 1e-8;
+    const double s = std::sqrt(disc);
+    const double y1 = (s - B) / A;
+    const double y2 = -(s + B) / A;
+    out.Y1 = y1;
+    out.Y2 = y2;
+    out.X1 = -(b * y1 + c) / a;
+    out.X2 = -(b * y2 + c) / a;
+    return geomOk;
+}
+
+GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out)
+{
+    const double x1 = arc1.Center.x, y1 = arc1.Center.y, r1 = arc1.r;
+    const double x2 = arc2.Center.x, y2 = arc2.Center.y, r2 = arc2.r;
+    const double d = _distance(x1, y1, x2, y2);
+    if (!(d <= r1 + r2 + 1e-4))
+        return geomRadiusDoesNotIntersect;
+
+    // The radical line a*x + b*y + c = 0 holds both intersections.
+    const double c = x1 * x1 - x2 * x2 + y1 * y1 - y2 * y2 + r2 * r2 - r1 * r1;
+    const double a = 2.0 * (x2 - x1);
+    const double b = 2.0 * (y2 - y1);
+    const double n = std::sqrt(a * a + b * b);
+    if (n == 0.0)
+        return geomConcentricCircles;
+    // One circle inside the other: no intersection either.
+    if (d < std::fabs(std::fabs(r1) - std::fabs(r2)) - 1e-4)
+        return geomRadiusDoesNotIntersect;
+    return CALC_1({a / n, b / n, c / n}, arc1, out);
+}
+
+GeometryErrorCode point_inter_2_arcs(TDArc arc1, TDArc arc2, TDPoint &point1, TDPoint &point2)
+{
+    TIntersection2 xy;
+    const GeometryErrorCode status = CHECK_ERROR2(CALC_2(arc1, arc2, xy));
+    if (status != geomOk)
+        return status;
+    point1 = {xy.X1, xy.Y1, arc1.Center.z};
+    point2 = {xy.X2, xy.Y2, arc1.Center.z};
+    return geomOk;
+}
+
+namespace {
+
+// The first candidate when the second lies farther from the pick, otherwise
+// the second.
+TDPoint nearer(TDPoint first, TDPoint second, TDPoint pickPoint)
+{
+    return distance_2_points(second, pickPoint) > distance_2_points(first, pickPoint) ? first
+                                                                                       : second;
+}
+
+} // namespace
+
+GeometryErrorCode get_intersection_arc_arc(TDArc arc1, TDArc arc2, TDPoint pickPoint, TDPoint &point1)
+{
+    TDPoint p1, p2;
+    const GeometryErrorCode status = point_inter_2_arcs(arc1, arc2, p1, p2);
+    if (status != geomOk)
+        return status;
+    point1 = nearer(p1, p2, pickPoint);
+    return geomOk;
+}
+
+GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pickPoint, TDPoint &point1)
+{
+    const TDPoint centre = arc1.Center;
+    TDPoint foot;
+    const GeometryErrorCode status = get_closest_point_line(line1, centre, foot);
+    if (status != geomOk)
+        return status;
+    const double r = std::fabs(arc1.r);
+    const double h = distance_2_points(centre, foot);
+    double half;
+    if (std::fabs(r - h) < 1e-5)
+        half = 0.0; // the line touches the circle
+    else if (h > r)
+        return geomArcDoesNotIntersect;
+    else
+        half = std::sqrt(r * r - h * h);
+
+    double a = get_angle_line(line1);
+    if (a > 180.0)
+        a = a - 180.0;
+    const double t = half == 0.0 ? 90.0 : std::atan(h / half) * kGeomDegPerRad;
+
+    // Candidates at a - t and a + 180 + t lie on one side of the line through
+    // the centre along the line's direction, those at a + t and a + 180 - t
+    // on the other; the pair on the foot's side are the intersections.
+    const TDArc onCircle = circle(centre, r);
+    const double ar = a / kGeomDegPerRad;
+    const double side = -std::sin(ar) * (foot.x - centre.x) + std::cos(ar) * (foot.y - centre.y);
+    TDPoint first, second;
+    if (side >= 0.0) {
+        point_arc_angle(onCircle, a + t, first);
+        point_arc_angle(onCircle, a + 180.0 - t, second);
+    } else {
+        point_arc_angle(onCircle, a - t, first);
+        point_arc_angle(onCircle, a + 180.0 + t, second);
+    }
+    point1 = nearer(first, second, pickPoint);
+    return geomOk;
+}
+
+GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1)
+{
+    const double d = _distance(arc1.Center.x, arc1.Center.y, point1.x, point1.y);
+    const double s = d * d - arc1.r * arc1.r;
+    if (s < 0.0)
+        return geomPointsOnSameLine;
+    const double t = std::sqrt(s);
+    TDPoint t1, t2;
+    const GeometryErrorCode status = point_inter_2_arcs(arc1, circle(point1, t), t1, t2);
+    if (status != geomOk)
+        return status;
+    const bool firstNearer = _distance(pickPoint.x, pickPoint.y, t2.x, t2.y)
+                           > _distance(pickPoint.x, pickPoint.y, t1.x, t1.y);
+    line1.Point1 = point1;
+    line1.Point2 = firstNearer ? t1 : t2;
+    return geomOk;
+}
+
+GeometryErrorCode line_perpendicular_point(TDPoint point1, TDLine line1, TDLine &line2)
+{
+    const double a = get_angle_line(line1) + 90.0;
+    TDPoint q;
+    point_arc_angle(circle(point1, 1.0), a, q);
+    TDPoint foot;
+    const GeometryErrorCode status = point_inter_2_lines(line1, {point1, q}, foot);
+    if (status != geomOk)
+        return status;
+    line2.Point1 = point1;
+    line2.Point2 = foot;
+    return geomOk;
+}
+
+GeometryErrorCode line_parallel_point(TDPoint point1, TDLine line1, TDLine &line2)
+{
+    TDPoint foot;
+    const GeometryErrorCode status = get_closest_point_line(line1, point1, foot);
+    if (status != geomOk)
+        return status;
+    return offset_line(line1, distance_2_points(point1, foot), point1, line2);
+}
+
+GeometryErrorCode line_tangent_2_arcs2(TDArc arc1, TDArc arc2, TDPoint pickPoint1, TDPoint pickPoint2,
+                                       TDLine &line1)
+{
+    const TDPoint c1 = arc1.Center;
+    const TDPoint c2 = arc2.Center;
+    TDPoint t1, t2;
+    get_closest_point_arc(arc1, pickPoint1, t1);
+    get_closest_point_arc(arc2, pickPoint2, t2);
+    const TDLine centres{c1, c2};
+
+    TDLine perp1, perp2;
+    GeometryErrorCode status = line_perpendicular_point(t1, centres, perp1);
+    if (status != geomOk)
+        return status;
+    status = line_perpendicular_point(t2, centres, perp2);
+    if (status != geomOk)
+        return status;
+    const double a1 = get_angle_line(perp1);
+    const double a2 = get_angle_line(perp2);
+    // Directions on either side of 0 degrees are one direction.
+    double turn = std::fabs(a1 - a2);
+    turn = std::min(turn, 360.0 - turn);
+
+    TDLine result;
+    if (turn < 1e-4) {
+        // Both picks on one side of the line of centres: an outer tangent.
+        const bool firstBig = arc2.r < arc1.r;
+        const TDArc big = firstBig ? arc1 : arc2;
+        const TDArc small = firstBig ? arc2 : arc1;
+        const TDPoint pick = firstBig ? pickPoint1 : pickPoint2;
+        const TDPoint start = firstBig ? c2 : c1;
+        double g;
+        if (big.r == small.r) {
+            // Equal circles: the tangent touches both at right angles to the
+            // line of centres, on the pick's side.
+            const double along = get_angle_2_points(start, big.Center);
+            TDPoint left, right;
+            point_arc_angle(big, along + 90.0, left);
+            point_arc_angle(big, along - 90.0, right);
+            g = distance_2_points(right, pick) > distance_2_points(left, pick) ? along + 90.0
+                                                                               : along - 90.0;
+        } else {
+            TDArc reduced = big;
+            reduced.r = big.r - small.r;
+            TDLine toReduced;
+            status = line_tangent_point(pick, start, reduced, toReduced);
+            if (status != geomOk)
+                return status;
+            g = get_angle_2_points(big.Center, toReduced.Point2);
+        }
+        point_arc_angle(big, g, result.Point1);
+        point_arc_angle(small, g, result.Point2);
+    } else {
+        // Picks on opposite sides: the crossing tangent, chosen by pickPoint1.
+        const TDPoint m = midPoint_2_points(c1, c2);
+        const TDArc thales = circle(m, _distance(c1.x, c1.y, c2.x, c2.y) / 2.0);
+        TDArc grown = arc1;
+        grown.r = arc1.r + arc2.r;
+        TDPoint x1, x2;
+        status = point_inter_2_arcs(grown, thales, x1, x2);
+        if (status != geomOk)
+            return status;
+        const TDPoint s = distance_2_points(pickPoint1, x2) > distance_2_points(pickPoint1, x1) ? x1
+                                                                                              : x2;
+        const double g = get_angle_2_points(c1, s);
+        point_arc_angle(arc1, g, result.Point1);
+        point_arc_angle(arc2, g + 180.0, result.Point2);
+    }
+    line1 = result;
+    return geomOk;
+}
+
+GeometryErrorCode line_tangent_angle(TDArc arc1, double angle, double length, TDLine &line1)
+{
+    TDPoint touch;
+    point_arc_angle(arc1, angle + 90.0, touch);
+    return line_point_angle(touch, angle, length, line1);
 }

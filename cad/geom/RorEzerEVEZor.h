@@ -62,3 +62,68 @@ GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoin
 // The line moved parallel by distance toward pickPoint (away for a negative
 // distance); each end keeps its z. line2 is not written on failure.
 GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, TDLine &line2);
+
+// The point of the circle toward pickPoint (the whole circle counts); a pick
+// at the centre gives the point at angle 0.
+GeometryErrorCode get_closest_point_arc(TDArc arc1, TDPoint pickPoint, TDPoint &point1);
+
+// ---- Intersections and line constructions ---------------------------------
+//
+// Circles are read as full circles (centre and radius). Where two results are
+// possible the one nearer the pick point wins (x and y only); a tie goes to
+// the second. On a failure status no output is written.
+
+// A line a*x + b*y + c = 0 in normal form (a*a + b*b = 1).
+struct TNormalLine {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+// The two intersection values of a line or a pair of circles.
+struct TIntersection2 {
+    double X1 = 0.0;
+    double X2 = 0.0;
+    double Y1 = 0.0;
+    double Y2 = 0.0;
+};
+
+// Two circles: 905 when they lie apart by more than 1e-4 or one lies inside
+// the other, 906 for a common centre, 904 when their radical line misses.
+GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out);
+// A line in normal form and a circle: 904 when the line misses the circle.
+GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out);
+
+// Both intersections of two circles; point1 has the larger y (the larger x
+// when the centres lie on a vertical line); z of arc1's centre.
+GeometryErrorCode point_inter_2_arcs(TDArc arc1, TDArc arc2, TDPoint &point1, TDPoint &point2);
+// The intersection of two circles nearer pickPoint.
+GeometryErrorCode get_intersection_arc_arc(TDArc arc1, TDArc arc2, TDPoint pickPoint, TDPoint &point1);
+// The intersection of the infinite line and the circle nearer pickPoint, with
+// the z of the circle's centre; 904 when the line misses the circle.
+GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pickPoint, TDPoint &point1);
+// The tangent from point1 to the circle, touching on the side nearer
+// pickPoint; 908 when point1 lies inside the circle.
+GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1);
+// The line from point1 to its foot on line1.
+GeometryErrorCode line_perpendicular_point(TDPoint point1, TDLine line1, TDLine &line2);
+// line1 moved parallel through point1.
+GeometryErrorCode line_parallel_point(TDPoint point1, TDLine line1, TDLine &line2);
+// A common tangent of two circles: the outer one on the side of the pick on
+// the larger circle when both picks lie on one side of the line of centres,
+// otherwise the crossing one chosen by pickPoint1.
+GeometryErrorCode line_tangent_2_arcs2(TDArc arc1, TDArc arc2, TDPoint pickPoint1, TDPoint pickPoint2,
+                                       TDLine &line1);
+// The tangent of the given length touching the circle at angle + 90 and
+// running at angle.
+GeometryErrorCode line_tangent_angle(TDArc arc1, double angle, double length, TDLine &line1);
+
+// ---- The same constructions with another conversion factor ---------------
+// The element module keeps its own set of these routines, converting with
+// 57.2957795131 degrees per radian; it calls these forms. The routines above
+// are these forms with kGeomDegPerRad.
+double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2);
+GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle, TDPoint &point1);
+GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
+                                            TDPoint &point1);
+GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint pickPoint, TDPoint &point1);

@@ -1,0 +1,43 @@
+#include "CommitEdit.h"
+
+#include <QMetaMethod>
+
+TCommitEdit::TCommitEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::editingFinished, this, &TCommitEdit::finishEditing);
+}
+
+bool TCommitEdit::event(QEvent *event)
+{
+    // Every user action reaches the edit as an event. While the text is not
+    // modified by the user it is the program's (or the last commit's), so it
+    // is the reference for the next commit, whether or not the program wrote
+    // it with signals blocked.
+    if (!isModified())
+        FCommitted = text();
+    return QLineEdit::event(event);
+}
+
+void TCommitEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit entered();
+}
+
+void TCommitEdit::finishEditing()
+{
+    // Only the user's typing sets the modified flag; a program write (even one
+    // with blocked signals) clears it.
+    if (!isModified())
+        return;
+    setModified(false);
+    if (text() == FCommitted)
+        return;
+    FCommitted = text();
+    emit committed();
+}
+
+bool TCommitEdit::hasChangeHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TCommitEdit::committed));
+}

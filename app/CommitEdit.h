@@ -1,0 +1,38 @@
+// A one-line edit for the numbers of the main window.
+//
+// - `Tag` (a Qt property, also readable as property("Tag")) holds the edit's
+//   field number; the shared change handler dispatches on it.
+// - committed() is emitted only for a user's commit (Return or leaving the
+//   edit) that changed the text since the last commit or program write.
+//   Program writes (setText) never emit it, so no handler runs inside another.
+// - entered() is emitted when the edit receives the keyboard focus.
+#pragma once
+
+#include <QLineEdit>
+
+class TCommitEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+
+public:
+    explicit TCommitEdit(QWidget *parent = nullptr);
+
+    int Tag() const { return FTag; }
+    void setTag(int tag) { FTag = tag; }
+    // Whether a change handler listens to committed().
+    bool hasChangeHandler() const;
+
+signals:
+    void committed();
+    void entered();
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void finishEditing();
+
+    int FTag = 0;
+    QString FCommitted; // text after the last commit or program write
+};

@@ -1,0 +1,25 @@
+// Commands and input events of the main window.
+#include "MainUnit.h"
+
+void TMainForm::ConeHeightChange(QObject *) {}
+void TMainForm::ConeHeightEnter(QObject *) {}
+void TMainForm::CalculateMenuClick(QObject *) {}
+void TMainForm::NumSegmentsChange(QObject *) {}
+void TMainForm::SeamSpinBoxChange(QObject *) {}
+void TMainForm::BendSpinBoxChange(QObject *) {}
+void TMainForm::ClearMenuClick(QObject *) {}
+void TMainForm::SaveButtonClick(QObject *) {}
+void TMainForm::LoadButtonClick(QObject *) {}
+void TMainForm::PrintButtonClick(QObject *) {}
+void TMainForm::MenuPrintCoverClick(QObject *) {}
+void TMainForm::MenuSave3DCADClick(QObject *) {}
+void TMainForm::MenuSaveFlatCADClick(QObject *) {}
+void TMainForm::SaveCADResultClick(QObject *) {}
+void TMainForm::SaveCADSheetClick(QObject *) {}
+void TMainForm::ZoomAllResultClick(QObject *) {}
+void TMainForm::ZoomAllSheetClick(QObject *) {}
+void TMainForm::SettingsItemClick(QObject *) {}
+void TMainForm::MenuHelpClick(QObject *) {}
+void TMainForm::FormMouseUp(QObject *) {}
+void TMainForm::FormClose(QObject *) {}
+void TMainForm::FormResize(QObject *) {}

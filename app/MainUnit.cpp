@@ -1,0 +1,489 @@
+#include "MainUnit.h"
+
+#include "AboutUnit.h"
+#include "CommitEdit.h"
+#include "ModalSeam.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 638;
+constexpr int ClientHeight = 510;
+constexpr int InputPanelWidth = 151;
+constexpr int TabHeight = 35;
+constexpr int StatusBarHeight = 22;
+
+const QColor PanelBrown(0xA5, 0x2A, 0x2A);
+const QColor PanelBlue(0x00, 0x00, 0xFF);
+
+QLabel *makeLabel(const QString &text, QWidget *parent, const QString &name = {})
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// Heading sizes are in device-independent pixels.
+QLabel *makeHeading(const QString &text, int pixelSize, QWidget *parent)
+{
+    QLabel *label = makeLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    return label;
+}
+
+QFrame *makeRule(QWidget *parent)
+{
+    auto *rule = new QFrame(parent);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    return rule;
+}
+
+TCommitEdit *makeEdit(const QString &name, int tag, QWidget *parent)
+{
+    auto *edit = new TCommitEdit(parent);
+    edit->setObjectName(name);
+    edit->setTag(tag);
+    return edit;
+}
+
+QSpinBox *makeSpin(const QString &name, int minimum, int maximum, QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(1);
+    spin->setValue(minimum);
+    // Typing into the box changes its value on commit only.
+    spin->setKeyboardTracking(false);
+    return spin;
+}
+
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QFrame *makePanel(const QString &name, const QColor &color, int height, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(pal);
+    return panel;
+}
+
+QGridLayout *panelGrid(QFrame *panel)
+{
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    return grid;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    buildMenus();
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    setCentralWidget(central);
+
+    buildInputPanel();
+    row->addWidget(InputScrollBox);
+    buildTabs();
+    row->addWidget(TabControl1, 1);
+    buildStatusBar();
+    connectHandlers();
+
+    setWindowTitle(QStringLiteral("Quenlar by Ombrix Software"));
+    // The client area below the menu bar is 638 by 510, centred on the screen.
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+TMainForm::~TMainForm()
+{
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto item = [this](QMenu *menu, const QString &name, const QString &caption,
+                       const QKeySequence &shortcut) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        // The window owns the action so that it is found by name.
+        action->setParent(this);
+        return action;
+    };
+    // The command key of the original platform is Ctrl here.
+    FileMenu = bar->addMenu(QStringLiteral("File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    MenuSaveDefinition = item(FileMenu, "MenuSaveDefinition", "Save Definition", QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuLoadDefinition = item(FileMenu, "MenuLoadDefinition", "Load Definition", QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuSave3DCAD = item(FileMenu, "MenuSave3DCAD", "Save 3D CAD", {});
+    MenuPrintToPDF = item(FileMenu, "MenuPrintToPDF", "Save Flat Pattern PDF", QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuSaveFlatCAD = item(FileMenu, "MenuSaveFlatCAD", "Save Flat Pattern CAD", {});
+    MenuPrintCover = item(FileMenu, "MenuPrintCover", "Print Data Sheet", {});
+    SettingsItem = item(FileMenu, "SettingsItem", "Settings", {});
+    MenuExit = item(FileMenu, "MenuExit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    ViewMenu = bar->addMenu(QStringLiteral("View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    CalculateMenu = item(ViewMenu, "CalculateMenu", "Calculate", QKeySequence(Qt::Key_F2));
+    ResetViewMenu = item(ViewMenu, "ResetViewMenu", "Reset View", {});
+    TopViewMenu = item(ViewMenu, "TopViewMenu", "Top View", {});
+    FrontViewMenu = item(ViewMenu, "FrontViewMenu", "Front View", {});
+    ClearMenu = item(ViewMenu, "ClearMenu", "Clear Data", {});
+
+    HelpMenu = bar->addMenu(QStringLiteral("Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    MenuHelp = item(HelpMenu, "MenuHelp", "Index", QKeySequence(Qt::CTRL | Qt::Key_H));
+    MenuAbout = item(HelpMenu, "MenuAbout", "About", {});
+}
+
+void TMainForm::buildInputPanel()
+{
+    InputScrollBox = new QScrollArea(this);
+    InputScrollBox->setObjectName(QStringLiteral("InputScrollBox"));
+    InputScrollBox->setFixedWidth(InputPanelWidth);
+    InputScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    InputScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    InputScrollBox->setWidgetResizable(true);
+    InputScrollBox->setFrameShape(QFrame::NoFrame);
+
+    auto *content = new QWidget(InputScrollBox);
+    content->setObjectName(QStringLiteral("InputPanel"));
+    auto *col = new QVBoxLayout(content);
+    col->setContentsMargins(6, 6, 6, 6);
+    col->setSpacing(2);
+
+    auto field = [&](const QString &caption, const QString &name, int tag, QLabel **unitLabel,
+                     const QString &unitName) {
+        col->addWidget(makeLabel(caption, content, name + QStringLiteral("Caption")));
+        auto *line = new QHBoxLayout;
+        line->setSpacing(4);
+        TCommitEdit *edit = makeEdit(name, tag, content);
+        line->addWidget(edit, 1);
+        if (unitLabel) {
+            *unitLabel = makeLabel(QStringLiteral("in"), content, unitName);
+            (*unitLabel)->setFixedWidth(22);
+            line->addWidget(*unitLabel);
+        } else {
+            line->addSpacing(22 + line->spacing());
+        }
+        col->addLayout(line);
+        return edit;
+    };
+
+    col->addWidget(makeHeading(QStringLiteral("Regular Cone"), 13, content));
+    QLabel *hint = makeLabel(QStringLiteral("Requires One Diameter and Two Other Dims."), content);
+    hint->setWordWrap(true);
+    col->addWidget(hint);
+    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), content);
+    col->addWidget(Button1);
+
+    TopDiameter = field("Top Diameter:", "TopDiameter", 2, &UnitLabel1, "UnitLabel1");
+    BottomDiameter = field("Bottom Diameter:", "BottomDiameter", 4, &UnitLabel2, "UnitLabel2");
+    ConeHeight = field("Height:", "ConeHeight", 1, &UnitLabel3, "UnitLabel3");
+    SideAngle = field("Side Angle:", "SideAngle", 11, nullptr, {});
+    SideLength = field("Side Length:", "SideLength", 10, &UnitLabel4, "UnitLabel4");
+
+    col->addSpacing(4);
+    col->addWidget(makeRule(content));
+    col->addWidget(makeHeading(QStringLiteral("Irregular Cone"), 13, content));
+    col->addWidget(makeLabel(QStringLiteral("Enter Modifiers"), content));
+
+    TopShift = field("Top Shift:", "TopShift", 7, &UnitLabel5, "UnitLabel5");
+    TopAngle = field("Top Angle:", "TopAngle", 3, nullptr, {});
+    BottomAngle = field("Bottom Angle:", "BottomAngle", 5, nullptr, {});
+    TopEllipseWidth = field("Top Ellipse Short Axis:", "TopEllipseWidth", 8, &UnitLabel6, "UnitLabel6");
+    BottomEllipseWidth = field("Bot Ellipse Short Axis:", "BottomEllipseWidth", 9, &UnitLabel7, "UnitLabel7");
+
+    col->addSpacing(4);
+    col->addWidget(makeRule(content));
+    CalcButton = makeButton(QStringLiteral("CalcButton"), QStringLiteral("Calculate"), content);
+    col->addWidget(CalcButton);
+    col->addWidget(makeRule(content));
+    col->addStretch(1);
+
+    InputScrollBox->setWidget(content);
+
+    // Keyboard focus runs through the edits from top to bottom.
+    QWidget *const order[] = {Button1, TopDiameter, BottomDiameter, ConeHeight, SideAngle, SideLength,
+                              TopShift, TopAngle, BottomAngle, TopEllipseWidth, BottomEllipseWidth,
+                              CalcButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TMainForm::buildTabs()
+{
+    TabControl1 = new QTabWidget(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setDocumentMode(true);
+    TabControl1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: %1px; padding: 0 14px; }").arg(TabHeight));
+
+    auto makeTab = [this](const QString &name, const QString &caption, QVBoxLayout **layout) {
+        auto *tab = new QWidget(TabControl1);
+        tab->setObjectName(name);
+        *layout = new QVBoxLayout(tab);
+        (*layout)->setContentsMargins(0, 0, 0, 0);
+        (*layout)->setSpacing(0);
+        TabControl1->addTab(tab, caption);
+        return tab;
+    };
+    ConeTab = makeTab(QStringLiteral("ConeTab"), QStringLiteral("Cone"), &ConeTabLayout);
+    FlatTab = makeTab(QStringLiteral("FlatTab"), QStringLiteral("Flat Shape"), &FlatTabLayout);
+    SheetTab = makeTab(QStringLiteral("SheetTab"), QStringLiteral("Sheet"), &SheetTabLayout);
+
+    createViewport3D();
+    buildFlatPanels();
+    buildSheetPanel();
+    createCadDraws();
+}
+
+void TMainForm::buildFlatPanels()
+{
+    // Result labels, segments, overlap and the pattern's buttons.
+    RegularDataDisplay = makePanel(QStringLiteral("RegularDataDisplay"), PanelBrown, 81, FlatTab);
+    QGridLayout *grid = panelGrid(RegularDataDisplay);
+    grid->addWidget(makeHeading(QStringLiteral("Regular Cone Dimensions"), 16, RegularDataDisplay), 0, 0, 1, 4);
+    SaveCADResult = makeButton(QStringLiteral("SaveCADResult"), QStringLiteral("Save CAD"), RegularDataDisplay);
+    ZoomAllResult = makeButton(QStringLiteral("ZoomAllResult"), QStringLiteral("Zoom All"), RegularDataDisplay);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(SaveCADResult);
+    buttons->addWidget(ZoomAllResult);
+    grid->addLayout(buttons, 0, 4, 1, 2, Qt::AlignRight);
+
+    auto result = [&](const QString &caption, const QString &name, int r, int c) {
+        grid->addWidget(makeLabel(caption, RegularDataDisplay), r, c);
+        QLabel *value = makeLabel(QStringLiteral("---"), RegularDataDisplay, name);
+        grid->addWidget(value, r, c + 1);
+        return value;
+    };
+    LargeRadius = result("Large Radius:", "LargeRadius", 1, 0);
+    SmallRadius = result("Small Radius:", "SmallRadius", 1, 2);
+    AngleA = result("Angle A:", "AngleA", 1, 4);
+    WidthX = result("Width X:", "WidthX", 2, 0);
+    HeightY = result("Height Y:", "HeightY", 2, 2);
+    InnerCord = result("Inner Cord:", "InnerCord", 2, 4);
+    OuterCord = result("Outer Cord:", "OuterCord", 3, 4);
+
+    grid->addWidget(makeLabel(QStringLiteral("Segments:"), RegularDataDisplay), 3, 0);
+    NumSegments = makeSpin(QStringLiteral("NumSegments"), 1, 12, RegularDataDisplay);
+    grid->addWidget(NumSegments, 3, 1, Qt::AlignLeft);
+    grid->addWidget(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), 3, 2);
+    Overlap = makeEdit(QStringLiteral("Overlap"), 16, RegularDataDisplay);
+    Overlap->setMaximumWidth(80);
+    grid->addWidget(Overlap, 3, 3, Qt::AlignLeft);
+    for (int c : {1, 3, 5})
+        grid->setColumnStretch(c, 1);
+    FlatTabLayout->addWidget(RegularDataDisplay);
+
+    SeamDisplay = makePanel(QStringLiteral("SeamDisplay"), PanelBrown, 40, FlatTab);
+    QGridLayout *seam = panelGrid(SeamDisplay);
+    seam->addWidget(makeLabel(QStringLiteral("Seam Angle:"), SeamDisplay), 0, 0);
+    SeamSpinBox = makeSpin(QStringLiteral("SeamSpinBox"), 0, 360, SeamDisplay);
+    seam->addWidget(SeamSpinBox, 0, 1);
+    seam->addWidget(makeLabel(QStringLiteral("Bounding Box:"), SeamDisplay), 0, 2);
+    BoundingBoxLabel = makeLabel(QStringLiteral("---"), SeamDisplay, QStringLiteral("BoundingBoxLabel"));
+    seam->addWidget(BoundingBoxLabel, 0, 3);
+    seam->setColumnStretch(3, 1);
+    FlatTabLayout->addWidget(SeamDisplay);
+
+    BendDisplay = makePanel(QStringLiteral("BendDisplay"), PanelBrown, 38, FlatTab);
+    QGridLayout *bend = panelGrid(BendDisplay);
+    bend->addWidget(makeLabel(QStringLiteral("No. of Bends:"), BendDisplay), 0, 0);
+    BendSpinBox = makeSpin(QStringLiteral("BendSpinBox"), 0, 100, BendDisplay);
+    bend->addWidget(BendSpinBox, 0, 1);
+    bend->addWidget(makeLabel(QStringLiteral("Bend Angle:"), BendDisplay), 0, 2);
+    BendAngleLabel = makeLabel(QStringLiteral("---"), BendDisplay, QStringLiteral("BendAngleLabel"));
+    bend->addWidget(BendAngleLabel, 0, 3);
+    bend->setColumnStretch(3, 1);
+    FlatTabLayout->addWidget(BendDisplay);
+}
+
+void TMainForm::buildSheetPanel()
+{
+    SheetDataDisplay = makePanel(QStringLiteral("SheetDataDisplay"), PanelBlue, 87, SheetTab);
+    QGridLayout *grid = panelGrid(SheetDataDisplay);
+    grid->addWidget(makeLabel(QStringLiteral("Sheet Size:"), SheetDataDisplay), 0, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Width:"), SheetDataDisplay), 0, 1, Qt::AlignRight);
+    SheetWidth = makeEdit(QStringLiteral("SheetWidth"), 14, SheetDataDisplay);
+    grid->addWidget(SheetWidth, 0, 2);
+    grid->addWidget(makeLabel(QStringLiteral("Height:"), SheetDataDisplay), 0, 3, Qt::AlignRight);
+    SheetHeight = makeEdit(QStringLiteral("SheetHeight"), 15, SheetDataDisplay);
+    grid->addWidget(SheetHeight, 0, 4);
+    SaveCADSheet = makeButton(QStringLiteral("SaveCADSheet"), QStringLiteral("Save CAD"), SheetDataDisplay);
+    grid->addWidget(SaveCADSheet, 0, 5);
+
+    grid->addWidget(makeLabel(QStringLiteral("Clearance Between:"), SheetDataDisplay), 1, 0);
+    grid->addWidget(makeLabel(QStringLiteral("X:"), SheetDataDisplay), 1, 1, Qt::AlignRight);
+    XClearenceEdit = makeEdit(QStringLiteral("XClearenceEdit"), 12, SheetDataDisplay);
+    grid->addWidget(XClearenceEdit, 1, 2);
+    grid->addWidget(makeLabel(QStringLiteral("Y:"), SheetDataDisplay), 1, 3, Qt::AlignRight);
+    YClearenceEdit = makeEdit(QStringLiteral("YClearenceEdit"), 13, SheetDataDisplay);
+    grid->addWidget(YClearenceEdit, 1, 4);
+    ZoomAllSheet = makeButton(QStringLiteral("ZoomAllSheet"), QStringLiteral("Zoom All"), SheetDataDisplay);
+    grid->addWidget(ZoomAllSheet, 1, 5);
+
+    SheetLabel = makeLabel(QStringLiteral("---"), SheetDataDisplay, QStringLiteral("SheetLabel"));
+    grid->addWidget(SheetLabel, 2, 0, 1, 6);
+    grid->setColumnStretch(6, 1);
+    SheetTabLayout->addWidget(SheetDataDisplay);
+
+    QWidget::setTabOrder(SheetWidth, SheetHeight);
+    QWidget::setTabOrder(SheetHeight, XClearenceEdit);
+    QWidget::setTabOrder(XClearenceEdit, YClearenceEdit);
+}
+
+void TMainForm::buildStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusLabel = makeLabel(QStringLiteral("---"), StatusBar1, QStringLiteral("StatusLabel"));
+    QPalette pal = StatusLabel->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    StatusLabel->setPalette(pal);
+    StatusBar1->addWidget(StatusLabel, 1);
+    setStatusBar(StatusBar1);
+}
+
+void TMainForm::connectHandlers()
+{
+    auto onAction = [this](QAction *action, void (TMainForm::*handler)(QObject *)) {
+        connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+    };
+    onAction(MenuSaveDefinition, &TMainForm::SaveButtonClick);
+    onAction(MenuLoadDefinition, &TMainForm::LoadButtonClick);
+    onAction(MenuSave3DCAD, &TMainForm::MenuSave3DCADClick);
+    onAction(MenuPrintToPDF, &TMainForm::PrintButtonClick);
+    onAction(MenuSaveFlatCAD, &TMainForm::MenuSaveFlatCADClick);
+    onAction(MenuPrintCover, &TMainForm::MenuPrintCoverClick);
+    onAction(SettingsItem, &TMainForm::SettingsItemClick);
+    onAction(MenuExit, &TMainForm::MenuExitClick);
+    onAction(CalculateMenu, &TMainForm::CalculateMenuClick);
+    onAction(ResetViewMenu, &TMainForm::ResetViewMenuClick);
+    onAction(TopViewMenu, &TMainForm::TopViewMenuClick);
+    onAction(FrontViewMenu, &TMainForm::FrontViewMenuClick);
+    onAction(ClearMenu, &TMainForm::ClearMenuClick);
+    onAction(MenuHelp, &TMainForm::MenuHelpClick);
+    onAction(MenuAbout, &TMainForm::MenuAboutClick);
+
+    auto onClick = [this](QPushButton *button, void (TMainForm::*handler)(QObject *)) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    };
+    onClick(Button1, &TMainForm::CalculateMenuClick);
+    onClick(CalcButton, &TMainForm::CalculateMenuClick);
+    onClick(SaveCADResult, &TMainForm::SaveCADResultClick);
+    onClick(ZoomAllResult, &TMainForm::ZoomAllResultClick);
+    onClick(SaveCADSheet, &TMainForm::SaveCADSheetClick);
+    onClick(ZoomAllSheet, &TMainForm::ZoomAllSheetClick);
+
+    // The dimension edits and the overlap share one change handler; the four
+    // sheet edits have none (the calculation reads them).
+    for (TCommitEdit *edit : {TopDiameter, BottomDiameter, ConeHeight, SideAngle, SideLength, TopShift,
+                              TopAngle, BottomAngle, TopEllipseWidth, BottomEllipseWidth, Overlap})
+        connect(edit, &TCommitEdit::committed, this, [this, edit] { ConeHeightChange(edit); });
+    connect(ConeHeight, &TCommitEdit::entered, this, [this] { ConeHeightEnter(ConeHeight); });
+
+    auto onSpin = [this](QSpinBox *spin, void (TMainForm::*handler)(QObject *)) {
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin, handler] { (this->*handler)(spin); });
+    };
+    onSpin(NumSegments, &TMainForm::NumSegmentsChange);
+    onSpin(SeamSpinBox, &TMainForm::SeamSpinBoxChange);
+    onSpin(BendSpinBox, &TMainForm::BendSpinBoxChange);
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+    TabControl1->setCurrentIndex(0);
+    TopDiameter->setFocus();
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    FormMouseUp(this);
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    FormClose(this);
+    event->accept();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize(this);
+}
+
+void TMainForm::MenuExitClick(QObject *) { close(); }
+
+void TMainForm::MenuAboutClick(QObject *)
+{
+    if (AboutBox)
+        modalSeam().exec(*AboutBox);
+}
+
+void TMainForm::FormActivate(QObject *) {}
+
+void status(const QString &text)
+{
+    if (MainForm && MainForm->StatusLabel)
+        MainForm->StatusLabel->setText(text);
+}

@@ -1,0 +1,190 @@
+// The main window: menus, the input panel of dimensions, the tabs with the
+// 3D view, the flat pattern and the sheet, and the status line.
+//
+// Every control carries its name as its objectName; the cone model reaches
+// them by that name (see MainConeUi). The numeric edits are TCommitEdit: their
+// field number is the Qt property "Tag" (TCommitEdit::Tag()), and their change
+// handler runs for a user's commit only, never for a program write.
+//
+// The drawing surfaces and the 3D view are made in their own files, each into
+// its own layout: createCadDraws() (MainCadDraws.cpp) puts CadDraw1 into
+// FlatTabLayout and CadDraw2 into SheetTabLayout; createViewport3D()
+// (MainView3D.cpp) puts Viewport3D1 into ConeTabLayout. To put the real
+// component in place of a placeholder, change the member's type below and the
+// body of that one function (keep the objectName); nothing else in the window
+// refers to its class.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QStatusBar;
+class QTabWidget;
+class QVBoxLayout;
+class QFrame;
+class TCommitEdit;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Creation handler: runs once the global MainForm is set.
+    void FormCreate(QObject *Sender);
+
+    // Menus
+    QMenu *FileMenu = nullptr;
+    QMenu *ViewMenu = nullptr;
+    QMenu *HelpMenu = nullptr;
+    QAction *MenuSaveDefinition = nullptr;
+    QAction *MenuLoadDefinition = nullptr;
+    QAction *MenuSave3DCAD = nullptr;
+    QAction *MenuPrintToPDF = nullptr;
+    QAction *MenuSaveFlatCAD = nullptr;
+    QAction *MenuPrintCover = nullptr;
+    QAction *SettingsItem = nullptr;
+    QAction *MenuExit = nullptr;
+    QAction *CalculateMenu = nullptr;
+    QAction *ResetViewMenu = nullptr;
+    QAction *TopViewMenu = nullptr;
+    QAction *FrontViewMenu = nullptr;
+    QAction *ClearMenu = nullptr;
+    QAction *MenuHelp = nullptr;
+    QAction *MenuAbout = nullptr;
+
+    // Input panel
+    QScrollArea *InputScrollBox = nullptr;
+    QPushButton *Button1 = nullptr;
+    TCommitEdit *TopDiameter = nullptr;
+    TCommitEdit *BottomDiameter = nullptr;
+    TCommitEdit *ConeHeight = nullptr;
+    TCommitEdit *SideAngle = nullptr;
+    TCommitEdit *SideLength = nullptr;
+    TCommitEdit *TopShift = nullptr;
+    TCommitEdit *TopAngle = nullptr;
+    TCommitEdit *BottomAngle = nullptr;
+    TCommitEdit *TopEllipseWidth = nullptr;
+    TCommitEdit *BottomEllipseWidth = nullptr;
+    QLabel *UnitLabel1 = nullptr;
+    QLabel *UnitLabel2 = nullptr;
+    QLabel *UnitLabel3 = nullptr;
+    QLabel *UnitLabel4 = nullptr;
+    QLabel *UnitLabel5 = nullptr;
+    QLabel *UnitLabel6 = nullptr;
+    QLabel *UnitLabel7 = nullptr;
+    QPushButton *CalcButton = nullptr;
+
+    // Tabs
+    QTabWidget *TabControl1 = nullptr;
+    QWidget *ConeTab = nullptr;
+    QWidget *FlatTab = nullptr;
+    QWidget *SheetTab = nullptr;
+    QVBoxLayout *ConeTabLayout = nullptr;
+    QVBoxLayout *FlatTabLayout = nullptr;
+    QVBoxLayout *SheetTabLayout = nullptr;
+
+    // "Cone" tab: the 3D view (made by createViewport3D).
+    QWidget *Viewport3D1 = nullptr;
+
+    // "Flat Shape" tab
+    QFrame *RegularDataDisplay = nullptr;
+    QLabel *LargeRadius = nullptr;
+    QLabel *SmallRadius = nullptr;
+    QLabel *AngleA = nullptr;
+    QLabel *WidthX = nullptr;
+    QLabel *HeightY = nullptr;
+    QLabel *InnerCord = nullptr;
+    QLabel *OuterCord = nullptr;
+    QSpinBox *NumSegments = nullptr;
+    TCommitEdit *Overlap = nullptr;
+    QPushButton *SaveCADResult = nullptr;
+    QPushButton *ZoomAllResult = nullptr;
+    QFrame *SeamDisplay = nullptr;
+    QSpinBox *SeamSpinBox = nullptr;
+    QLabel *BoundingBoxLabel = nullptr;
+    QFrame *BendDisplay = nullptr;
+    QSpinBox *BendSpinBox = nullptr;
+    QLabel *BendAngleLabel = nullptr;
+
+    // The flat-pattern drawing (made by createCadDraws).
+    QWidget *CadDraw1 = nullptr;
+
+    // "Sheet" tab
+    QFrame *SheetDataDisplay = nullptr;
+    TCommitEdit *SheetWidth = nullptr;
+    TCommitEdit *SheetHeight = nullptr;
+    TCommitEdit *XClearenceEdit = nullptr;
+    TCommitEdit *YClearenceEdit = nullptr;
+    QPushButton *SaveCADSheet = nullptr;
+    QPushButton *ZoomAllSheet = nullptr;
+    QLabel *SheetLabel = nullptr;
+
+    // The sheet drawing (made by createCadDraws).
+    QWidget *CadDraw2 = nullptr;
+
+    // Status line
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *StatusLabel = nullptr;
+
+    // Event handlers (menus, buttons, edits, spin boxes)
+    void ConeHeightChange(QObject *Sender);
+    void ConeHeightEnter(QObject *Sender);
+    void CalculateMenuClick(QObject *Sender);
+    void NumSegmentsChange(QObject *Sender);
+    void SeamSpinBoxChange(QObject *Sender);
+    void BendSpinBoxChange(QObject *Sender);
+    void ClearMenuClick(QObject *Sender);
+    void SaveButtonClick(QObject *Sender);
+    void LoadButtonClick(QObject *Sender);
+    void PrintButtonClick(QObject *Sender);
+    void MenuPrintCoverClick(QObject *Sender);
+    void MenuSave3DCADClick(QObject *Sender);
+    void MenuSaveFlatCADClick(QObject *Sender);
+    void SaveCADResultClick(QObject *Sender);
+    void SaveCADSheetClick(QObject *Sender);
+    void ZoomAllResultClick(QObject *Sender);
+    void ZoomAllSheetClick(QObject *Sender);
+    void SettingsItemClick(QObject *Sender);
+    void MenuHelpClick(QObject *Sender);
+    void MenuAboutClick(QObject *Sender);
+    void MenuExitClick(QObject *Sender);
+    // 3D view commands (MainView3D.cpp)
+    void ResetViewMenuClick(QObject *Sender);
+    void TopViewMenuClick(QObject *Sender);
+    void FrontViewMenuClick(QObject *Sender);
+    // Window events
+    void FormMouseUp(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void FormResize(QObject *Sender);
+    void FormActivate(QObject *Sender);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildInputPanel();
+    void buildTabs();
+    void buildFlatPanels();
+    void buildSheetPanel();
+    void buildStatusBar();
+    void connectHandlers();
+    // The drawing surfaces and the 3D view, each made in its own file.
+    void createCadDraws();
+    void createViewport3D();
+};
+
+extern TMainForm *MainForm;
+
+// Writes the main window's status line; an empty text clears it.
+void status(const QString &text);

@@ -1,0 +1,294 @@
+#include "CadDrawCanvas.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool is_fin(double v) { return std::isfinite(v); }
+
+// Larger than any screen; QImage refuses more anyway.
+constexpr int kMaxSide = 32767;
+
+// Beyond this radius in pixels an arc is stroked as a chain of clipped
+// segments instead of a canvas curve.
+constexpr double kMaxCurveRadius = 50000.0;
+
+} // namespace
+
+bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r)
+{
+    if (!is_fin(x1) || !is_fin(y1) || !is_fin(x2) || !is_fin(y2))
+        return false;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!is_fin(dx) || !is_fin(dy))
+        return false;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double ox = x1;
+    const double oy = y1;
+    if (t1 < 1.0) {
+        x2 = ox + t1 * dx;
+        y2 = oy + t1 * dy;
+    }
+    if (t0 > 0.0) {
+        x1 = ox + t0 * dx;
+        y1 = oy + t0 * dy;
+    }
+    return true;
+}
+
+TCadCanvas::TCadCanvas() = default;
+
+TCadCanvas::~TCadCanvas()
+{
+    if (FPainter)
+        FPainter->end();
+}
+
+void TCadCanvas::SetSize(int W, int H)
+{
+    W = std::clamp(W, 0, kMaxSide);
+    H = std::clamp(H, 0, kMaxSide);
+    if (W == FImage.width() && H == FImage.height())
+        return;
+    const bool open = FPainter != nullptr;
+    if (open) {
+        FPainter->end();
+        FPainter.reset();
+    }
+    if (W > 0 && H > 0)
+        FImage = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+    else
+        FImage = QImage();
+    if (open && !FImage.isNull())
+        FPainter = std::make_unique<QPainter>(&FImage);
+    if (OnChanged)
+        OnChanged();
+}
+
+void TCadCanvas::BeginScene()
+{
+    if (FDepth++ == 0 && !FImage.isNull())
+        FPainter = std::make_unique<QPainter>(&FImage);
+}
+
+void TCadCanvas::EndScene()
+{
+    if (FDepth == 0)
+        return;
+    if (--FDepth == 0) {
+        if (FPainter) {
+            FPainter->end();
+            FPainter.reset();
+        }
+        if (OnChanged)
+            OnChanged();
+    }
+}
+
+QPainter *TCadCanvas::Target() { return FPainter.get(); }
+
+const QFont &TCadCanvas::Font()
+{
+    if (!FFont)
+        FFont = std::make_unique<QFont>();
+    return *FFont;
+}
+
+void TCadCanvas::Clear(quint32 argb)
+{
+    if (FImage.isNull())
+        return;
+    if (FPainter) {
+        const QPainter::CompositionMode mode = FPainter->compositionMode();
+        FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+        FPainter->fillRect(FImage.rect(), QColor::fromRgba(argb));
+        FPainter->setCompositionMode(mode);
+    } else {
+        FImage.fill(QColor::fromRgba(argb));
+        if (OnChanged)
+            OnChanged();
+    }
+}
+
+QPen TCadCanvas::MakePen() const
+{
+    // Solid lines cover both end pixels; dashes keep their exact pattern.
+    QPen pen(QColor::fromRgba(FStrokeColor), FStrokeThickness, FDash,
+             FDash == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+}
+
+QRectF TCadCanvas::ClipBounds() const
+{
+    const double m = 4.0 + 2.0 * std::max(1.0, FStrokeThickness);
+    return QRectF(-m, -m, FImage.width() + 2.0 * m, FImage.height() + 2.0 * m);
+}
+
+QRectF TCadCanvas::ClipRect(const QRectF &r) const { return r.normalized().intersected(ClipBounds()); }
+
+void TCadCanvas::PaintLine(QPainter &p, const QPen &pen, double x1, double y1, double x2, double y2,
+                           const QRectF &clip)
+{
+    if (!ClipSegment(x1, y1, x2, y2, clip))
+        return;
+    p.setPen(pen);
+    p.drawLine(QLineF(x1, y1, x2, y2));
+}
+
+void TCadCanvas::Line(double x1, double y1, double x2, double y2)
+{
+    TCadScene scene(*this);
+    if (QPainter *p = Target())
+        PaintLine(*p, MakePen(), x1, y1, x2, y2, ClipBounds());
+}
+
+void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, double sweep)
+{
+    if (!is_fin(cx) || !is_fin(cy) || !is_fin(rx) || !is_fin(ry) || !is_fin(start) || !is_fin(sweep))
+        return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    const QRectF bounds = ClipBounds();
+    const QRectF box(cx - rx, cy - ry, 2.0 * rx, 2.0 * ry);
+    if (!box.intersects(bounds) && !bounds.contains(box.center()))
+        return;
+    TCadScene scene(*this);
+    QPainter *p = Target();
+    if (!p)
+        return;
+    if (std::max(rx, ry) <= kMaxCurveRadius) {
+        // The screen's clockwise angles are counter-clockwise ones negated.
+        QPainterPath path;
+        path.arcMoveTo(box, -start);
+        path.arcTo(box, -start, -sweep);
+        p->setPen(MakePen());
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(path);
+        return;
+    }
+    // A huge radius: a chain of chords short enough to stay within half a
+    // pixel of the curve, each clipped to the bitmap.
+    const double r = std::max(rx, ry);
+    const double span = std::fabs(sweep) / 57.2957795131;
+    const double n = std::clamp(std::ceil(span * std::sqrt(r / 4.0)), 1.0, 20000.0);
+    const QPen pen = MakePen();
+    double px = cx + rx * std::cos(start / 57.2957795131);
+    double py = cy + ry * std::sin(start / 57.2957795131);
+    for (int k = 1; k <= static_cast<int>(n); ++k) {
+        const double a = (start + sweep * k / n) / 57.2957795131;
+        const double qx = cx + rx * std::cos(a);
+        const double qy = cy + ry * std::sin(a);
+        PaintLine(*p, pen, px, py, qx, qy, bounds);
+        px = qx;
+        py = qy;
+    }
+}
+
+void TCadCanvas::Ellipse(const QRectF &box, bool filled)
+{
+    if (!is_fin(box.left()) || !is_fin(box.top()) || !is_fin(box.width()) || !is_fin(box.height()))
+        return;
+    TCadScene scene(*this);
+    QPainter *p = Target();
+    if (!p)
+        return;
+    if (filled) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(FFillColor));
+    } else {
+        p->setPen(MakePen());
+        p->setBrush(Qt::NoBrush);
+    }
+    p->drawEllipse(box.normalized());
+}
+
+void TCadCanvas::Rectangle(const QRectF &box, bool filled)
+{
+    if (!is_fin(box.left()) || !is_fin(box.top()) || !is_fin(box.width()) || !is_fin(box.height()))
+        return;
+    TCadScene scene(*this);
+    QPainter *p = Target();
+    if (!p)
+        return;
+    // Clipping to the enlarged bitmap keeps every visible edge where it is:
+    // the cut edges lie outside the bitmap.
+    const QRectF r = ClipRect(box);
+    if (r.isEmpty() && !(box.width() == 0.0 || box.height() == 0.0))
+        return;
+    if (filled) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(FFillColor));
+    } else {
+        p->setPen(MakePen());
+        p->setBrush(Qt::NoBrush);
+    }
+    p->drawRect(r);
+}
+
+void TCadCanvas::Polygon(const QPolygonF &points, bool filled)
+{
+    for (const QPointF &pt : points)
+        if (!is_fin(pt.x()) || !is_fin(pt.y()))
+            return;
+    TCadScene scene(*this);
+    QPainter *p = Target();
+    if (!p)
+        return;
+    if (filled) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(FFillColor));
+    } else {
+        p->setPen(MakePen());
+        p->setBrush(Qt::NoBrush);
+    }
+    p->drawPolygon(points);
+}
+
+void TCadCanvas::Text(double x, double y, const QString &s)
+{
+    if (!is_fin(x) || !is_fin(y) || !QGuiApplication::instance())
+        return;
+    TCadScene scene(*this);
+    QPainter *p = Target();
+    if (!p)
+        return;
+    const QFont &font = Font();
+    p->setFont(font);
+    const QFontMetricsF fm(font);
+    const QRectF rect(x, y, fm.horizontalAdvance(s), fm.height());
+    p->setPen(QColor::fromRgba(FFillColor));
+    p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, s);
+}
+
+void TCadCanvas::DrawImage(const QImage &image, const QRectF &source, const QRectF &dest)
+{
+    TCadScene scene(*this);
+    if (QPainter *p = Target())
+        p->drawImage(dest, image, source);
+}

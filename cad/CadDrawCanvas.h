@@ -1,0 +1,109 @@
+// The drawing component's canvas: its bitmap, the one painter that routes
+// every primitive, and the stroke, fill and font state that persists between
+// primitives (as a canvas's state does). Pixel coordinates are doubles all
+// the way down; lines are clipped here before they reach QPainter, so no
+// coordinate of any size ever becomes an out-of-range integer.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TCadCanvas {
+public:
+    TCadCanvas();
+    ~TCadCanvas();
+    TCadCanvas(const TCadCanvas &) = delete;
+    TCadCanvas &operator=(const TCadCanvas &) = delete;
+
+    const QImage &Image() const { return FImage; }
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    // Gives the bitmap W by H pixels (negative sizes count as 0). The new
+    // pixels are undefined until the next clear.
+    void SetSize(int W, int H);
+
+    // Scenes nest: the first BeginScene opens the painter on the bitmap, the
+    // matching last EndScene closes it; inner scenes reuse it. A 0 by 0
+    // bitmap opens no painter: the primitives then draw nothing.
+    void BeginScene();
+    void EndScene();
+    int SceneDepth() const { return FDepth; }
+
+    // Clears the whole bitmap to an ARGB colour.
+    void Clear(quint32 argb);
+
+    // Stroke and fill state (kept between primitives).
+    void SetStrokeColor(quint32 argb) { FStrokeColor = argb; }
+    void SetStrokeThickness(double w) { FStrokeThickness = w; }
+    void SetDash(Qt::PenStyle dash) { FDash = dash; }
+    void SetFillColor(quint32 argb) { FFillColor = argb; }
+    quint32 StrokeColor() const { return FStrokeColor; }
+    double StrokeThickness() const { return FStrokeThickness; }
+    Qt::PenStyle Dash() const { return FDash; }
+    quint32 FillColor() const { return FFillColor; }
+    const QFont &Font();
+    QPen MakePen() const;
+
+    // Primitives in bitmap pixels, drawn with the state above on the bitmap.
+    // Each opens a scene of its own when it is called outside one.
+    // Non-finite input draws nothing.
+    void Line(double x1, double y1, double x2, double y2);
+    // Arc on the ellipse around centre with radii (rx, ry); angles in
+    // degrees measured clockwise on the screen from the positive x axis.
+    void Arc(double cx, double cy, double rx, double ry, double start, double sweep);
+    void Ellipse(const QRectF &box, bool filled);
+    void Rectangle(const QRectF &box, bool filled);
+    void Polygon(const QPolygonF &points, bool filled);
+    // Text measured and filled with the canvas font in the fill colour, its
+    // top-left corner at (x, y). Needs a running QGuiApplication (fonts);
+    // without one nothing is drawn.
+    void Text(double x, double y, const QString &s);
+    void DrawImage(const QImage &image, const QRectF &source, const QRectF &dest);
+
+    // Called when the outermost scene ends and after a clear or resize.
+    std::function<void()> OnChanged;
+
+    // The bitmap enlarged by a margin that no visible stroke reaches past.
+    QRectF ClipBounds() const;
+
+    // A line on any painter (the bitmap's or the printer's), clipped to clip
+    // first; non-finite ends draw nothing.
+    static void PaintLine(QPainter &p, const QPen &pen, double x1, double y1, double x2, double y2,
+                          const QRectF &clip);
+
+private:
+    QPainter *Target();
+    QRectF ClipRect(const QRectF &r) const;
+
+    QImage FImage;
+    std::unique_ptr<QPainter> FPainter;
+    int FDepth = 0;
+    quint32 FStrokeColor = 0xFF000000u;
+    double FStrokeThickness = 1.0;
+    Qt::PenStyle FDash = Qt::SolidLine;
+    quint32 FFillColor = 0xFFFFFFFFu;
+    std::unique_ptr<QFont> FFont;
+};
+
+// Opens a scene for its lifetime (reusing an open one).
+class TCadScene {
+public:
+    explicit TCadScene(TCadCanvas &canvas) : FCanvas(canvas) { FCanvas.BeginScene(); }
+    ~TCadScene() { FCanvas.EndScene(); }
+    TCadScene(const TCadScene &) = delete;
+    TCadScene &operator=(const TCadScene &) = delete;
+
+private:
+    TCadCanvas &FCanvas;
+};
+
+// Clips the segment to the rectangle (Liang-Barsky). Returns false when
+// nothing of it lies inside; the clipped ends are written back.
+bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r);

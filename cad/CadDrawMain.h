@@ -1,0 +1,223 @@
+// The CAD drawing component: it holds its settings and elements, maps the
+// world to the pixels of its own bitmap in four views, zooms and pans, and
+// paints every element into the bitmap. It is a plain QObject, not a widget:
+// it works without ever being shown (TCadDrawWidget shows it on screen).
+#pragma once
+
+#include "CadDrawCanvas.h"
+#include "CadDrawElements.h"
+#include "CadDrawSettings.h"
+#include "CadDrawTypes.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPolygonF>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// A list of 2-D points in bitmap pixels.
+using TPolygon = QPolygonF;
+
+using TOnPickEvent = std::function<void(QObject *Sender, int ElementNumber, TDPoint NearEnd, TDPoint FarEnd,
+                                        TDPoint Mid, TDPoint Closest)>;
+// Size is the half height of the view shown (view_height).
+using TOnZoomEvent = std::function<void(QObject *Sender, double Size, double CenterX, double CenterY)>;
+using TOnChangeViewEvent = std::function<void(QObject *Sender, TDView NewView)>;
+
+// Nearest integer, halves to the even neighbour, kept as a double so that no
+// value of any size is converted to int.
+inline double cad_nint(double v) { return std::nearbyint(v); }
+
+// Fixed isometric projection of (x, y, z), independent of the view angles.
+void get_3d_point(double &X, double &Y, double &Z, double x, double y, double z);
+
+class TCadDraw : public QObject, public TElementHost {
+    Q_OBJECT
+signals:
+    // The bitmap changed (a scene ended, it was cleared or resized).
+    void BitmapChanged();
+
+public:
+    explicit TCadDraw(QObject *AOwner = nullptr);
+    ~TCadDraw() override;
+
+    // ---- state -------------------------------------------------------------
+    // The component's own settings, reached by reference (never swapped).
+    TSettings &CadSettings() { return FSettings; }
+    const TSettings &CadSettings() const { return FSettings; }
+    TElements &Elements() { return FElements; }
+    const TElements &Elements() const { return FElements; }
+    // Copies Value into the component's own list.
+    void SetElements(const TElements &Value) { FElements.Assign(Value); }
+    TElementChain &ElementChain() { return FElementChain; }
+
+    // Images that image elements refer to by index (their FillColor).
+    std::vector<QImage> &Images() { return FImages; }
+
+    // The bitmap the component paints into.
+    const QImage &Bitmap() const { return FCanvas.Image(); }
+    TCadCanvas &Canvas() { return FCanvas; }
+
+    // ---- properties ----------------------------------------------------------
+    TAlphaColor GetBackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TAlphaColor Value);
+    int GetCadType() const { return FSettings.cad_type; }
+    void SetCadType(int Value);
+    bool GetMousePan() const { return FSettings.mouse_pan; }
+    void SetMousePan(bool Value);
+    TAlphaColor GetCurrentColor() const { return FSettings.CurrentColor; }
+    void SetCurrentColor(TAlphaColor Value) { FSettings.CurrentColor = Value; }
+    bool GetShowAxis() const { return FSettings.draw_axis_flag; }
+    void SetShowAxis(bool Value);
+    QString GetVersion() const { return QStringLiteral("3.0.0.0"); }
+    float ScreenScale() const { return FScreenScale; }
+    void SetScreenScale(float Value) { FScreenScale = Value; }
+    std::intptr_t Tag = 0;
+
+    TOnChangeViewEvent OnChangeView;
+    TOnPickEvent OnPick;
+    void set_onzoom(TOnZoomEvent Value) { FOnZoom = std::move(Value); }
+    void set_onchangeview(TOnChangeViewEvent Value) { OnChangeView = std::move(Value); }
+
+    // ---- making elements (position of the new element, -1 when refused) ------
+    int MakePoint(double x, double Y, double Z);
+    int MakePointX(const TDPoint &point1);
+    int MakeLine(double x1, double y1, double z1, double x2, double y2, double z2);
+    int MakeLineX(const TDLine &line1);
+    int MakeArc(int view, double x, double Y, double Z, double radius, double StartAngle, double EndAngle);
+    int MakeArcX(const TDArc &Arc1);
+    int MakeRectangle(double center_x, double center_y, double rect_width, double rect_height,
+                      TAlphaColor Fillcolor, TAlphaColor LineColor);
+    int MakeText(double x1, double y1, const QString &s);
+
+    // ---- views, transform and zoom -------------------------------------------
+    TDView GetView() const;
+    void SetView(TDView Value);
+    void RotateView(double x, double Y, double Z);
+    void ZoomAll();
+    void ZoomHalf();
+    void ZoomDouble();
+    void ZoomLast();
+    void ZoomByFactor(float factor);
+    void ZoomWindow(int x1, int y1, int x2, int y2);
+    // Runs the zoom engine with Mode x; no redraw, no event.
+    void SetScale(double x);
+    // Recomputes the extents from the undeleted elements on visible layers.
+    void SetExtents();
+    void Pan(double x, double Y);
+    void ViewCenter(double x, double Y);
+    double GetCenterX() const;
+    void SetCenterX(double Value);
+    double GetCenterY() const;
+    void SetCenterY(double Value);
+    // The world height shown: twice view_height of the current view.
+    double GetViewSize() const;
+    void SetViewSize(double Value);
+    TDPoint PixelToCoord(float x, float Y);
+    // Gives the bitmap x by Y pixels, then redraws.
+    void SetBitmapSize(int x, int Y);
+    // The host's size changed to W by H bitmap pixels: size the bitmap and
+    // fit the drawing.
+    void Resize(int W, int H);
+
+    // Projection coefficients from the view angles.
+    void set_coefficiants();
+    // The zoom engine.
+    void set_scale(double Mode, float Factor);
+    void set_scale_factor(int w, double PixelHeight);
+    bool graphics_get_scale(int w, int W, int H, int x1, int y1, int x2, int y2);
+    void trans_pixel_coords(int w, int px, int py, double &X, double &Y, double &Z) const;
+    void view_window_proc();
+    // The bitmap's pixel size.
+    void get_caddraw_size_in_pixels(int &W, int &H) const;
+
+    // World point to bitmap pixel in the current view (projected in views 2
+    // to 4 when project is set); false when the view index is out of range
+    // or the result is not finite.
+    bool world_to_pixel(double x, double y, double z, bool project, double &px, double &py) const;
+
+    // ---- rendering ------------------------------------------------------------
+    void Redraw() override;
+    void DrawElement(int Index) override;
+    void DrawItem(TElement &Element) override;
+    void DrawLayer(int LayerNumber);
+    void DrawAxis();
+
+    void DrawLine2(float start_x, float start_y, float start_z, float end_x, float end_y, float end_z,
+                   TAlphaColor Color, int linetype);
+    void DrawPoint2(float x, float Y, float Z, TAlphaColor Color);
+    void DrawArc2(float CenterX, float CenterY, float CenterZ, float radius, float StartAngle, float EndAngle,
+                  TAlphaColor Color, int linetype, int view);
+    void drawcircle2(float center_x, float center_y, float center_z, float radius, TAlphaColor Color,
+                     int linetype, int cdl_view);
+    void drawtext(float x, float Y, float TextWidth, float TextHeight, TAlphaColor Color, int linetype,
+                  int cdl_view, const QString &s);
+    void DrawRectangle(float center_x, float center_y, float RectWidth, float RectHeight, TAlphaColor LineColor,
+                       TAlphaColor FillColor, int linetype, int cdl_view);
+    void drawellipse(float center_x, float center_y, float EllipseWidth, float EllipseHeight, TAlphaColor Color,
+                     int linetype, int cdl_view);
+    // image: index into Images(); any other value draws nothing.
+    void drawimage(float x, float Y, float ImageWidth, float ImageHeight, std::intptr_t image);
+    void DrawCandle(float x, float CandleWidth, float Top, float Bottom, float TopWick, float BottomWick,
+                    TAlphaColor Color);
+    void DrawPolygon(const TPolygon &PolyPoints, TAlphaColor Fill);
+    void DrawFilledPolygon(const TPolygon &PolyPoints, TAlphaColor Fill);
+    void DrawPie(float x, float Y, float radius, float StartAngle, float EndAngle);
+
+    void DrawLine(float x1, float y1, float z1, float x2, float y2, float z2);
+    void DrawPoint(float x, float Y, float Z);
+    void DrawArc(float CenterX, float CenterY, float CenterZ, float radius, float StartAngle, float EndAngle,
+                 int view);
+    void DrawCircle(float x, float Y, float Z, float radius, bool Filled);
+    void DrawPointX(const TDPoint &point1);
+    void DrawLineX(const TDLine &line1);
+    void DrawArcX(const TDArc &Arc1);
+
+    void clear_background();
+    void plot_elements(int Window, int Mode);
+    void draw_element(int Window, const TElement &Element);
+    void set_color(TAlphaColor Color, int linetype);
+    void set_draw_dc(TAlphaColor Color, int linetype);
+    // Returns the number of segments drawn (0 when nothing is drawn).
+    int draw_3d_arc(TAlphaColor Color, int linetype, double CenterX, double CenterY, double CenterZ,
+                    double radius, double StartAngle, double EndAngle, int view);
+    void draw_line_pixels(double x1, double y1, double x2, double y2);
+    void draw_arc_pixels(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
+                         double SweepAngle);
+    void draw_axis();
+
+    // While a print runs (print_on), the line, point and circle primitives
+    // draw on this painter; nullptr while no print runs.
+    void SetPrintPainter(QPainter *Painter) { FPrintPainter = Painter; }
+
+    // Number of segments draw_3d_arc uses for a radius and a sweep at the
+    // current view's scale.
+    int arc_segments(double radius, double sweep) const;
+
+private:
+    void fire_zoom();
+    void fire_change_view();
+    // The colour an element is drawn in by its highlight code.
+    TAlphaColor highlight_color(const TElement &Element) const;
+    void draw_element_kind(const TElement &Element, double ellipseX);
+    void set_print_color(TAlphaColor Color);
+    // Routes a line between two pixels: stroke only while clipboard_on, the
+    // printer while print_on, the bitmap otherwise.
+    void route_line(double x1, double y1, double x2, double y2, TAlphaColor Color, int linetype);
+    int view_index() const { return FSettings.current_plot_window; }
+
+    TSettings FSettings;
+    TElements FElements;
+    TElementChain FElementChain;
+    TCadCanvas FCanvas;
+    std::vector<QImage> FImages;
+    TOnZoomEvent FOnZoom;
+    TAlphaColor FBackgroundColor = 0;
+    float FScreenScale = 1.0f;
+    QPainter *FPrintPainter = nullptr;
+    QPen FPrintPen;
+};

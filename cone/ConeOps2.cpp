@@ -1,0 +1,23 @@
+#include "ConeOps2.h"
+
+#include "ConeOps.h"
+#include "ConeTypes.h"
+#include "ConeUi.h"
+
+#include <cmath>
+
+float get_overlap_amount()
+{
+    Mycone.Overlap = inch(myparse(QStringLiteral("Overlap")));
+    return Mycone.Overlap;
+}
+
+std::int32_t get_num_segments()
+{
+    const double v = coneUi().value(QStringLiteral("NumSegments"));
+    std::int32_t n = 0;
+    if (std::isfinite(v) && std::fabs(v) < 2147483647.0)
+        n = static_cast<std::int32_t>(std::trunc(v));
+    Mycone.Segments = n;
+    return n;
+}

@@ -1,0 +1,239 @@
+#include "SheetNesting.h"
+
+#include "CadCalc.h"
+#include "CadDrawMain.h"
+#include "ConeDrawings.h"
+#include "ConeOps.h"
+#include "ConeTypes.h"
+#include "ConeUi.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr double DegreesPerRadian = 57.2957795131;
+
+double rad(double degrees) { return degrees / DegreesPerRadian; }
+
+// A clearance below zero is a bad number: reported like one and taken as 0.
+void check_clearance(float &clearance, const char *edit)
+{
+    if (clearance < 0.0f) {
+        coneUi().showMessage(QStringLiteral("Bad number in ") + QString::fromLatin1(edit));
+        clearance = 0.0f;
+    }
+}
+
+// How many copies fit in a row of `room` (the room left for the copies after
+// the first) at the given pitch: the first copy needs room >= 0, each
+// further one a whole pitch. A pitch that is not positive fits none.
+double fitting_count(double room, double pitch, double tolerance)
+{
+    if (!(pitch > 0.0) || !(room >= -tolerance))
+        return 0.0;
+    return std::floor((std::max(room, 0.0) + tolerance) / pitch) + 1.0;
+}
+
+void fit(TCadDraw &cad)
+{
+    cad.SetExtents();
+    cad.ZoomAll();
+}
+
+} // namespace
+
+int display_regular_sheet(TCadDraw &cad2)
+{
+    Mycone.SheetPieces = 0;
+    Mycone.SheetPiecesTurned = 0;
+    coneUi().setVisible(QStringLiteral("SheetDataDisplay"), true);
+
+    if (!(Mycone.SheetWidth > 0.0f && Mycone.SheetHeight > 0.0f)) {
+        coneUi().setText(QStringLiteral("SheetLabel"), QStringLiteral("No Sheet Size"));
+        return 0;
+    }
+
+    check_clearance(Mycone.XClearance, "XClearenceEdit");
+    check_clearance(Mycone.YClearance, "YClearenceEdit");
+
+    const float r = Mycone.SmallRadius;
+    const float R = Mycone.LargeRadius;
+    const float A = Mycone.AngleA;
+    const double s = r * std::sin(rad(A / 2.0));
+    const double d = std::sqrt(static_cast<double>(R) * R - s * s);
+    float h0 = 0.0f;
+    if (A < 180.0f)
+        h0 = static_cast<float>(Mycone.HeightY - (R - d));
+    else if (A < 270.0f)
+        h0 = static_cast<float>(Mycone.HeightY - std::fabs(std::sin(rad(A / 2.0 - 90.0))) * (R - r));
+    else
+        h0 = Mycone.HeightY;
+
+    // The sheet meets the part at model size.
+    const float W = Mycone.SheetWidth / ScaleFactor;
+    const float H = Mycone.SheetHeight / ScaleFactor;
+    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0f);
+    const bool turned = Mycone.SheetWidth != Mycone.SheetHeight;
+    if (turned)
+        Mycone.SheetPiecesTurned = draw_sheet(cad2, H, W, r, R, A, Mycone.WidthX, h0, H);
+
+    const QString width = coneUi().text(QStringLiteral("SheetWidth"));
+    const QString height = coneUi().text(QStringLiteral("SheetHeight"));
+    QString label = QStringLiteral("Sheet: ") + width + QStringLiteral(" X ") + height + QStringLiteral(" = ") +
+                    QString::number(Mycone.SheetPieces) + QStringLiteral(" pcs.");
+    if (turned)
+        label += QStringLiteral("Sheet: ") + height + QStringLiteral(" X ") + width + QStringLiteral(" = ") +
+                 QString::number(Mycone.SheetPiecesTurned) + QStringLiteral(" pcs.");
+    coneUi().setText(QStringLiteral("SheetLabel"), label);
+
+    fit(cad2);
+    return std::max(Mycone.SheetPieces, Mycone.SheetPiecesTurned);
+}
+
+int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E)
+{
+    cad2.CadSettings().current_layer = 1;
+    if (!(WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f)) {
+        cad2.MakeText(W / 2.0f, H / 2.0f, QStringLiteral("No Cones Defined"));
+        coneUi().myMessage(QStringLiteral("No Cones Defined"), QString(), 0, QString());
+        return 0;
+    }
+
+    draw_sheet_up_down(cad2, W, H, E);
+
+    const double xc = std::max(0.0f, Mycone.XClearance) / ScaleFactor;
+    const double yc = std::max(0.0f, Mycone.YClearance) / ScaleFactor;
+    const bool overlap = Mycone.Overlap > 0.0f;
+    const TDLine &ol = Mycone.OverlapLine;
+
+    const double a = rad(90.0 - A / 2.0);
+    TDPoint inner{r * std::cos(a), r * std::sin(a), 0.0};
+    TDPoint outer{R * std::cos(a), R * std::sin(a), 0.0};
+
+    // Half the overlap's extra width on both sides, as a (non-positive) shift
+    // of each further column.
+    double ovw = 0.0;
+    if (overlap && A < 180.0f)
+        ovw = 2.0 * (outer.x - ol.Point1.x);
+
+    // Half the width of one copy: the full circle above 180 degrees, else
+    // the outer corners; the overlap lines may stand further out.
+    double halfWidth = A >= 180.0f ? static_cast<double>(R) : outer.x;
+    if (overlap) {
+        halfWidth = std::max({halfWidth, std::fabs(ol.Point1.x), std::fabs(ol.Point2.x)});
+        inner = TDPoint{ol.Point2.x, ol.Point2.y, 0.0};
+        outer = TDPoint{ol.Point1.x, ol.Point1.y, 0.0};
+    }
+
+    TDPoint pivot = inner;
+    double ybase = outer.y;
+    if (A <= 180.0f) {
+        ybase = inner.y;
+    } else if (A <= 230.0f) {
+        pivot = inner;
+    } else if (A < 263.0f) {
+        pivot = coneCalc().MidPoint(inner.x, inner.y, inner.z, outer.x, outer.y, outer.z);
+    } else {
+        pivot = outer;
+    }
+
+    const float step = get_stack_y(pivot, R + yc) - static_cast<float>(pivot.y);
+    const double pitch = static_cast<double>(WX) + xc - ovw;
+
+    // Copy i of a row has its apex at x = E - WX/2 - xc - i*pitch + ovw/2 and
+    // copy k of a column at y = k*step - ybase + yc; the last of each must
+    // end on the sheet (the first always starts on it).
+    const double tolerance = 4.0 * FLT_EPSILON * std::max({1.0, std::fabs(static_cast<double>(W)),
+                                                           std::fabs(static_cast<double>(H)),
+                                                           std::fabs(static_cast<double>(E))});
+    const double x0 = E - WX / 2.0 - xc + ovw / 2.0;
+    const double rightRoom = E - (x0 + halfWidth);
+    const double leftRoom = (x0 - halfWidth) - (E - W);
+    const double columns = rightRoom >= -tolerance ? fitting_count(leftRoom, pitch, tolerance) : 0.0;
+    const double topRoom = H - (yc + (R - ybase));
+    const double rows = fitting_count(topRoom, step, tolerance);
+
+    const double count = columns * rows;
+    const int pieces = count >= static_cast<double>(std::numeric_limits<std::int32_t>::max())
+                           ? std::numeric_limits<std::int32_t>::max()
+                           : static_cast<int>(count);
+
+    int drawn = 0;
+    if (!(count > 0.0))
+        return 0;
+    for (double i = 0; i < columns && drawn < MaxDrawnSheetPieces; i += 1.0) {
+        for (double k = 0; k < rows && drawn < MaxDrawnSheetPieces; k += 1.0) {
+            const double x = x0 - i * pitch;
+            const double y = k * step - ybase + yc;
+            draw_little_cone(cad2, r, R, A, static_cast<float>(x), static_cast<float>(y));
+            ++drawn;
+        }
+    }
+    return pieces;
+}
+
+void draw_sheet_up_down(TCadDraw &cad2, float W, float H, float E)
+{
+    const double cx = E > 0.0f ? W / 2.0 : -W / 2.0;
+    rectangle2(cad2, SheetColors::SheetFill, SheetColors::SheetLine, 2, cx, H / 2.0, W, H);
+}
+
+void rectangle2(TCadDraw &cad2, std::uint32_t fill, std::uint32_t line, int drawing, double cx, double cy,
+                double w, double h)
+{
+    if (drawing != 2)
+        return;
+    cad2.MakeRectangle(cx, cy, w, h, fill, line);
+    const double left = cx - w / 2.0;
+    const double right = cx + w / 2.0;
+    const double bottom = cy - h / 2.0;
+    const double top = cy + h / 2.0;
+    line2(cad2, line, left, bottom, right, bottom);
+    line2(cad2, line, left, bottom, left, top);
+    line2(cad2, line, right, top, right, bottom);
+    line2(cad2, line, right, top, left, top);
+}
+
+void draw_little_cone(TCadDraw &cad2, float r, float R, float A, float X, float Y)
+{
+    if (!(R > r) || !(A >= 1.0f))
+        return;
+    const double a1 = 90.0 - A / 2.0;
+    const double a2 = 90.0 + A / 2.0;
+    const double c = std::cos(rad(a1));
+    const double s = std::sin(rad(a1));
+    arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, R);
+    arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, r);
+    line2(cad2, SheetColors::Piece, X + r * c, Y + r * s, X + R * c, Y + R * s);
+    line2(cad2, SheetColors::Piece, X - r * c, Y + r * s, X - R * c, Y + R * s);
+    if (Mycone.Overlap > 0.0f) {
+        const TDLine &ol = Mycone.OverlapLine;
+        line2(cad2, SheetColors::Overlap, X + ol.Point1.x, Y + ol.Point1.y, X + ol.Point2.x, Y + ol.Point2.y);
+        line2(cad2, SheetColors::Overlap, X - ol.Point1.x, Y + ol.Point1.y, X - ol.Point2.x, Y + ol.Point2.y);
+    }
+}
+
+float get_stack_y(const TDPoint &P, double d)
+{
+    TDLine line{P, TDPoint{P.x, d, P.z}};
+    TDArc circle;
+    circle.r = d;
+    circle.sa = 0.0;
+    circle.ea = 360.0;
+    TDPoint found;
+    if (coneCalc().PointLineArc(line, circle, TDPoint{P.x, d, 0.0}, found) != 0)
+        return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(found.y);
+}
+
+void zoom_all(int which, TCadDraw &cad1, TCadDraw &cad2)
+{
+    if (which == 1)
+        fit(cad1);
+    else if (which == 2)
+        fit(cad2);
+}

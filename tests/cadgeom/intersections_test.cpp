@@ -1,0 +1,374 @@
+// Circle intersections, tangents, perpendiculars and parallels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CadCalc.h"
+#include "RorEzerEVEZor.h"
+
+namespace {
+
+TDPoint P(double x, double y, double z = 0.0) { return {x, y, z}; }
+TDLine L(TDPoint a, TDPoint b) { return {a, b}; }
+TDArc C(TDPoint c, double r) { TDArc a; a.Center = c; a.r = r; return a; }
+
+void expectPoint(const TDPoint &p, double x, double y, double z, double tol)
+{
+    EXPECT_NEAR(p.x, x, tol);
+    EXPECT_NEAR(p.y, y, tol);
+    EXPECT_NEAR(p.z, z, tol);
+}
+
+// Signed distance of a point from the infinite line through l (positive to
+// the left of its direction).
+double sideOfLine(const TDLine &l, const TDPoint &p)
+{
+    const double dx = l.Point2.x - l.Point1.x, dy = l.Point2.y - l.Point1.y;
+    return (dx * (p.y - l.Point1.y) - dy * (p.x - l.Point1.x)) / std::hypot(dx, dy);
+}
+
+double offLine(const TDLine &l, const TDPoint &p) { return std::fabs(sideOfLine(l, p)); }
+
+double offCircle(const TDArc &c, const TDPoint &p)
+{
+    return std::fabs(std::hypot(p.x - c.Center.x, p.y - c.Center.y) - std::fabs(c.r));
+}
+
+const TDPoint kUnset{-777.0, -777.0, -777.0};
+const TDLine kUnsetLine{kUnset, kUnset};
+
+void expectUnset(const TDPoint &p) { expectPoint(p, -777, -777, -777, 0); }
+
+const double kDeg = 57.29577951;
+
+} // namespace
+
+TEST(CircleIntersection, BothPoints)
+{
+    struct Case { TDArc a, b; double x1, y1, x2, y2; } cases[] = {
+        {C(P(0, 0), 5), C(P(8, 0), 5), 4, 3, 4, -3},
+        {C(P(0, 0), 5), C(P(0, 8), 5), 3, 4, -3, 4},
+        {C(P(0, 0, 2), 5), C(P(3, 0, 9), 2), 5, 0, 5, 0}, // touching inside
+    };
+    for (const auto &c : cases) {
+        TDPoint p1 = kUnset, p2 = kUnset;
+        EXPECT_EQ(point_inter_2_arcs(c.a, c.b, p1, p2), geomOk);
+        expectPoint(p1, c.x1, c.y1, c.a.Center.z, 1e-3);
+        expectPoint(p2, c.x2, c.y2, c.a.Center.z, 1e-3);
+    }
+    // Exact figures for crossing circles.
+    TDPoint p1, p2;
+    point_inter_2_arcs(C(P(0, 0), 5), C(P(8, 0), 5), p1, p2);
+    expectPoint(p1, 4, 3, 0, 1e-12);
+    expectPoint(p2, 4, -3, 0, 1e-12);
+}
+
+TEST(CircleIntersection, MissesReportAndWriteNothing)
+{
+    struct Case { TDArc a, b; int status; } cases[] = {
+        {C(P(0, 0), 5), C(P(20, 0), 5), geomRadiusDoesNotIntersect},   // apart
+        {C(P(0, 0), 5), C(P(0, 1), 1), geomRadiusDoesNotIntersect},    // inside
+        {C(P(0, 0), 5), C(P(1, 0.5), 1), geomRadiusDoesNotIntersect},  // inside
+        {C(P(1, 0.5), 1), C(P(0, 0), 5), geomRadiusDoesNotIntersect},  // inside
+        {C(P(3, 3), 5), C(P(3, 3), 2), geomConcentricCircles},
+        {C(P(3, 3), 5), C(P(3, 3), 5), geomConcentricCircles},
+        // A gap of 5e-5 passes the coarse test, but the radical line misses.
+        {C(P(0, 0), 5), C(P(10.00005, 0), 5), geomArcDoesNotIntersect},
+        {C(P(0, 0), 5), C(P(0, 10.00005), 5), geomArcDoesNotIntersect},
+        {C(P(0, 0), 5), C(P(7.0711, 7.0711), 5), geomArcDoesNotIntersect},
+    };
+    for (const auto &c : cases) {
+        TDPoint p1 = kUnset, p2 = kUnset;
+        EXPECT_EQ(point_inter_2_arcs(c.a, c.b, p1, p2), c.status)
+            << c.b.Center.x << "," << c.b.Center.y;
+        expectUnset(p1);
+        expectUnset(p2);
+        EXPECT_EQ(get_intersection_arc_arc(c.a, c.b, P(0, 0), p1), c.status);
+        expectUnset(p1);
+    }
+}
+
+TEST(CircleIntersection, NearerThePick)
+{
+    TDPoint p = kUnset;
+    EXPECT_EQ(get_intersection_arc_arc(C(P(0, 0), 5), C(P(8, 0), 5), P(4, -2), p), geomOk);
+    expectPoint(p, 4, -3, 0, 1e-12);
+    EXPECT_EQ(get_intersection_arc_arc(C(P(0, 0), 5), C(P(8, 0), 5), P(4, 2), p), geomOk);
+    expectPoint(p, 4, 3, 0, 1e-12);
+    // A tie goes to the second point.
+    EXPECT_EQ(get_intersection_arc_arc(C(P(0, 0), 5), C(P(8, 0), 5), P(4, 0), p), geomOk);
+    expectPoint(p, 4, -3, 0, 1e-12);
+}
+
+TEST(LineCircleStep, MissesInEveryOrientation)
+{
+    // Lines at distance h from the centre (2, -1) of a circle of radius 3,
+    // turned through the half circle: a hit lies on both, a miss reports.
+    const TDArc circle = C(P(2, -1), 3);
+    for (int deg = 0; deg < 180; deg += 5) {
+        const double t = deg / kDeg;
+        const double a = std::cos(t), b = std::sin(t);
+        for (double h : {0.0, 1.0, 2.9, 3.2, 10.0}) {
+            const TNormalLine line{a, b, -(a * 2.0 + b * -1.0) - h};
+            TIntersection2 xy{-7, -7, -7, -7};
+            const int status = CALC_1(line, circle, xy);
+            if (h > 3.0) {
+                EXPECT_EQ(status, geomArcDoesNotIntersect) << deg << " " << h;
+                EXPECT_EQ(xy.X1, -7.0);
+                EXPECT_EQ(xy.Y2, -7.0);
+                continue;
+            }
+            ASSERT_EQ(status, geomOk) << deg << " " << h;
+            for (auto [x, y] : {std::pair{xy.X1, xy.Y1}, std::pair{xy.X2, xy.Y2}}) {
+                EXPECT_NEAR(a * x + b * y + line.c, 0.0, 1e-9) << deg << " " << h;
+                EXPECT_NEAR(std::hypot(x - 2.0, y + 1.0), 3.0, 1e-9) << deg << " " << h;
+            }
+        }
+    }
+}
+
+TEST(LineCircle, NearerThePickOnTheLine)
+{
+    const TDArc c5 = C(P(0, 0, 4), 5);
+    struct Case { TDLine l; TDPoint pick; double x, y; } cases[] = {
+        {L(P(-10, 0), P(10, 0)), P(4, 1), 5, 0},
+        {L(P(-10, 0), P(10, 0)), P(-4, 1), -5, 0},
+        {L(P(10, 3), P(-10, 3)), P(3, 1), 4, 3},
+        // Nearer the mirror image (4, -3) than either intersection.
+        {L(P(-10, 3), P(10, 3)), P(10, -10), 4, 3},
+        {L(P(-10, -3), P(10, -3)), P(-10, 10), -4, -3},
+        {L(P(3, -10), P(3, 10)), P(9, 5), 3, 4},
+        {L(P(-4, 10), P(-4, -10)), P(0, -9), -4, -3},
+        {L(P(-7, -6), P(3, 4)), P(-9, -3), -4, -3},        // y = x + 1
+        {L(P(0, 5), P(1, 5)), P(9, 9), 0, 5},               // tangent
+        {L(P(-5, 0), P(0, -5)), P(-9, 9), -5, 0},           // chord
+        {L(P(-5, 0), P(0, -5)), P(9, -9), 0, -5},
+    };
+    for (const auto &c : cases) {
+        TDPoint p = kUnset;
+        EXPECT_EQ(get_intersection_line_arc(c.l, c5, c.pick, p), geomOk);
+        expectPoint(p, c.x, c.y, 4, 2e-5);
+        EXPECT_LT(offLine(c.l, p), 2e-5);
+        EXPECT_LT(offCircle(c5, p), 1e-9);
+        // A negative radius names the same circle.
+        TDPoint q = kUnset;
+        EXPECT_EQ(get_intersection_line_arc(c.l, C(P(0, 0, 4), -5), c.pick, q), geomOk);
+        expectPoint(q, p.x, p.y, p.z, 1e-12);
+    }
+}
+
+TEST(LineCircle, OnlyPointsOnTheLine)
+{
+    // Every pick around the circle gets a point of the line, for lines at
+    // every angle and distance.
+    const TDArc circle = C(P(1, 2), 4);
+    for (int deg = 0; deg < 360; deg += 15) {
+        const double t = deg / kDeg;
+        for (double h : {0.0, 0.5, 2.0, 3.9}) {
+            const TDPoint f = P(1 + h * std::cos(t), 2 + h * std::sin(t));
+            const TDLine l = L(P(f.x - 10 * std::sin(t), f.y + 10 * std::cos(t)),
+                               P(f.x + 7 * std::sin(t), f.y - 7 * std::cos(t)));
+            for (int pickDeg = 0; pickDeg < 360; pickDeg += 30) {
+                const TDPoint pick = P(1 + 6 * std::cos(pickDeg / kDeg), 2 + 6 * std::sin(pickDeg / kDeg));
+                TDPoint p;
+                ASSERT_EQ(get_intersection_line_arc(l, circle, pick, p), geomOk);
+                EXPECT_LT(offLine(l, p), 1e-5) << deg << " " << h << " " << pickDeg;
+                EXPECT_LT(offCircle(circle, p), 1e-9);
+            }
+        }
+    }
+}
+
+TEST(LineCircle, MissReports904)
+{
+    const TDArc c5 = C(P(0, 0), 5);
+    const TDLine misses[] = {
+        L(P(-10, 7), P(10, 7)), L(P(7, -10), P(7, 10)), L(P(-10, 0), P(0, 10)),
+        L(P(10, -7.1), P(-10, -7.1)), L(P(6, 0), P(6, 0.001)),
+    };
+    for (const auto &l : misses) {
+        TDPoint p = kUnset;
+        EXPECT_EQ(get_intersection_line_arc(l, c5, P(0, 9), p), geomArcDoesNotIntersect);
+        expectUnset(p);
+    }
+}
+
+TEST(TangentFromPoint, TouchesOnThePickSide)
+{
+    const TDArc c5 = C(P(0, 0, 2), 5);
+    TDLine l = kUnsetLine;
+    EXPECT_EQ(line_tangent_point(P(0, 10), P(10, 0), c5, l), geomOk);
+    expectPoint(l.Point1, 10, 0, 0, 0);
+    expectPoint(l.Point2, 2.5, 4.330127018922, 2, 1e-9);
+    EXPECT_EQ(line_tangent_point(P(0, -10), P(10, 0), c5, l), geomOk);
+    expectPoint(l.Point2, 2.5, -4.330127018922, 2, 1e-9);
+
+    // A point on the circle: the two touching points straddle it.
+    EXPECT_EQ(line_tangent_point(P(5, 3), P(5, 0), c5, l), geomOk);
+    expectPoint(l.Point2, 5, 1e-4, 2, 1e-9);
+    EXPECT_EQ(line_tangent_point(P(5, -3), P(5, 0), c5, l), geomOk);
+    expectPoint(l.Point2, 5, -1e-4, 2, 1e-9);
+
+    l = kUnsetLine;
+    EXPECT_EQ(line_tangent_point(P(0, 10), P(1, 1), c5, l), geomPointsOnSameLine);
+    expectUnset(l.Point1);
+    expectUnset(l.Point2);
+}
+
+TEST(PerpendicularAndParallel, ThroughAPoint)
+{
+    TDLine l = kUnsetLine;
+    EXPECT_EQ(line_perpendicular_point(P(3, 4, 6), L(P(0, 0), P(10, 0)), l), geomOk);
+    expectPoint(l.Point1, 3, 4, 6, 0);
+    expectPoint(l.Point2, 3.000004, 0, 0, 1e-9);
+    EXPECT_EQ(line_perpendicular_point(P(10, 8), L(P(0, 0), P(1, 1)), l), geomOk);
+    expectPoint(l.Point2, 9, 9, 0, 1e-9);
+
+    struct Case { TDPoint through; TDLine line; TDLine expect; } cases[] = {
+        {P(2, 5), L(P(0, 0, 1), P(10, 0, 2)), L(P(0, 5, 1), P(10, 5, 2))},
+        {P(0, 4), L(P(0, 0), P(4, 4)), L(P(-2, 2), P(2, 6))},
+        // On the line already: the line stays.
+        {P(5, 5), L(P(0, 0), P(10, 10)), L(P(0, 0), P(10, 10))},
+        // Far away is far away.
+        {P(3, 200000), L(P(0, 0), P(10, 0)), L(P(0, 200000), P(10, 200000))},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(line_parallel_point(c.through, c.line, l), geomOk);
+        const double tol = 1e-5 * std::max(1.0, std::fabs(c.through.y));
+        expectPoint(l.Point1, c.expect.Point1.x, c.expect.Point1.y, c.expect.Point1.z, tol);
+        expectPoint(l.Point2, c.expect.Point2.x, c.expect.Point2.y, c.expect.Point2.z, tol);
+    }
+}
+
+TEST(CommonTangent, OuterTangentOnThePickSide)
+{
+    struct Case { TDArc a, b; TDPoint p1, p2; bool positiveSide; } cases[] = {
+        {C(P(0, 0), 2), C(P(10, 0), 1), P(0, 5), P(10, 5), true},
+        {C(P(0, 0), 2), C(P(10, 0), 1), P(0, -5), P(10, -5), false},
+        {C(P(0, 0), 1), C(P(10, 0), 2), P(0, 5), P(10, 5), true},
+        {C(P(1, 2), 3), C(P(7, 9), 1.5), P(-5, 9), P(3, 12), true},
+        // Centres on a vertical line: picks west, then east.
+        {C(P(0, 0), 2), C(P(0, 10), 1), P(-5, 0), P(-5, 10), true},
+        {C(P(0, 0), 2), C(P(0, 10), 1), P(5, 0), P(5, 10), false},
+        {C(P(0.3, 0.1), 2), C(P(0.3, 7.7), 1), P(-4, 0), P(-4, 8), true},
+        // The two perpendiculars point just above and just below 0 degrees.
+        {C(P(9.22, -2.27), 1.6), C(P(9.22, 5.0299999999999994), 0.7),
+         P(0.22000000000000064, -3.79), P(0.22000000000000064, 3.3199999999999994), true},
+        {C(P(7.1400000000000006, -0.58999999999999986), 2.2), C(P(7.1400000000000006, 8.11), 0.7),
+         P(-1.8599999999999994, -1), P(-1.8599999999999994, 9.01), true},
+        // Equal circles.
+        {C(P(0, 0), 2), C(P(0, 10), 2), P(-5, 0), P(-5, 10), true},
+        {C(P(0, 0), 2), C(P(0, 10), 2), P(5, 0), P(5, 10), false},
+        {C(P(0, 0), 2), C(P(10, 0), 2), P(0, 5), P(10, 5), true},
+        {C(P(0, 0), 2), C(P(10, 0), 2), P(0, -5), P(10, -5), false},
+        {C(P(1, 2), 1.5), C(P(7, 9), 1.5), P(-5, 9), P(3, 12), true},
+    };
+    for (const auto &c : cases) {
+        TDLine l = kUnsetLine;
+        ASSERT_EQ(line_tangent_2_arcs2(c.a, c.b, c.p1, c.p2, l), geomOk);
+        EXPECT_NEAR(offLine(l, c.a.Center), c.a.r, 1e-6);
+        EXPECT_NEAR(offLine(l, c.b.Center), c.b.r, 1e-6);
+        // An outer tangent: both circles on one side.
+        EXPECT_GT(sideOfLine(l, c.a.Center) * sideOfLine(l, c.b.Center), 0.0);
+        // The larger circle's touching point comes first.
+        const bool firstIsA = c.b.r < c.a.r;
+        EXPECT_LT(offCircle(firstIsA ? c.a : c.b, l.Point1), 1e-9);
+        EXPECT_LT(offCircle(firstIsA ? c.b : c.a, l.Point2), 1e-9);
+        // Both centres lie on one side, away from the picks.
+        const double ux = c.b.Center.x - c.a.Center.x, uy = c.b.Center.y - c.a.Center.y;
+        const double sideOf = ux * (l.Point1.y - c.a.Center.y) - uy * (l.Point1.x - c.a.Center.x);
+        EXPECT_EQ(sideOf > 0, c.positiveSide)
+            << c.a.Center.x << "," << c.a.Center.y << " " << c.b.Center.x << "," << c.b.Center.y;
+    }
+}
+
+TEST(CommonTangent, CrossingTangentChosenByTheFirstPick)
+{
+    const TDArc a = C(P(0, 0, 1), 2), b = C(P(10, 0, 3), 1);
+    for (double s : {1.0, -1.0}) {
+        TDLine l = kUnsetLine;
+        ASSERT_EQ(line_tangent_2_arcs2(a, b, P(0, 5 * s), P(10, -5 * s), l), geomOk);
+        EXPECT_NEAR(offLine(l, a.Center), 2, 1e-9);
+        EXPECT_NEAR(offLine(l, b.Center), 1, 1e-9);
+        EXPECT_LT(sideOfLine(l, a.Center) * sideOfLine(l, b.Center), 0.0);
+        EXPECT_LT(offCircle(a, l.Point1), 1e-12);
+        EXPECT_LT(offCircle(b, l.Point2), 1e-12);
+        EXPECT_EQ(l.Point1.z, 1.0);
+        EXPECT_EQ(l.Point2.z, 3.0);
+        // It touches the first circle on the first pick's side.
+        EXPECT_GT(l.Point1.y * s, 0.0);
+        EXPECT_LT(l.Point2.y * s, 0.0);
+    }
+}
+
+TEST(CommonTangent, FailuresPassOn)
+{
+    struct Case { TDArc a, b; TDPoint p1, p2; int status; } cases[] = {
+        // Overlapping circles have no crossing tangent.
+        {C(P(0, 0), 2), C(P(3, 0), 2), P(0, 5), P(3, -5), geomRadiusDoesNotIntersect},
+        // A circle inside another has no tangent at all.
+        {C(P(0, 0), 5), C(P(1, 0), 1), P(0, 9), P(1, 9), geomPointsOnSameLine},
+    };
+    for (const auto &c : cases) {
+        TDLine l = kUnsetLine;
+        EXPECT_EQ(line_tangent_2_arcs2(c.a, c.b, c.p1, c.p2, l), c.status);
+        expectUnset(l.Point1);
+        expectUnset(l.Point2);
+    }
+}
+
+TEST(TangentAtAngle, FromTheTouchingPoint)
+{
+    TDLine l;
+    EXPECT_EQ(line_tangent_angle(C(P(1, 1, 5), 2), 0.0, 5.0, l), geomOk);
+    expectPoint(l.Point1, 1, 3, 0, 1e-9);
+    expectPoint(l.Point2, 6, 3, 0, 1e-9);
+    EXPECT_EQ(line_tangent_angle(C(P(0, 0), 2), 90.0, 3.0, l), geomOk);
+    expectPoint(l.Point1, -2, 0, 0, 1e-9);
+    expectPoint(l.Point2, -2, 3, 0, 1e-9);
+}
+
+TEST(ClosestPointArc, TowardThePick)
+{
+    TDPoint p;
+    EXPECT_EQ(get_closest_point_arc(C(P(1, 1, 3), 2), P(1, 10), p), geomOk);
+    expectPoint(p, 1, 3, 3, 1e-6);
+    EXPECT_EQ(get_closest_point_arc(C(P(1, 1, 3), 2), P(1, 1), p), geomOk);
+    expectPoint(p, 3, 1, 3, 0);
+    EXPECT_EQ(get_closest_point_arc(C(P(1, 1, 3), 0), P(9, 9), p), geomOk);
+    expectPoint(p, 1, 1, 3, 0);
+}
+
+TEST(CadCalc, ForwardsTheIntersections)
+{
+    const TCadCalc calc;
+    TDPoint p = kUnset, q = kUnset;
+    EXPECT_EQ(calc.PointLineArc(L(P(-10, 0), P(10, 0)), C(P(0, 0), 5), P(4, 1), p), 0);
+    expectPoint(p, 5, 0, 0, 1e-5);
+    p = kUnset;
+    EXPECT_EQ(calc.PointLineArc(L(P(-10, 7), P(10, 7)), C(P(0, 0), 5), P(0, 9), p), 904);
+    expectUnset(p);
+    EXPECT_EQ(calc.Point2Arcs(C(P(0, 0), 5), C(P(8, 0), 5), P(4, -2), p), 0);
+    expectPoint(p, 4, -3, 0, 1e-12);
+    EXPECT_EQ(calc.Point2Arcs(C(P(0, 0), 5), C(P(8, 0), 5), P(4, 2), p), 0);
+    expectPoint(p, 4, 3, 0, 1e-12);
+    EXPECT_EQ(calc.Points2Arcs(C(P(0, 0), 5), C(P(0, 8), 5), p, q), 0);
+    expectPoint(p, 3, 4, 0, 1e-12);
+    expectPoint(q, -3, 4, 0, 1e-12);
+    EXPECT_EQ(calc.Points2Arcs(C(P(0, 0), 5), C(P(0, 0), 5), p, q), 906);
+
+    TDLine l;
+    EXPECT_EQ(calc.LineTangentPoint(P(0, 10), P(10, 0), C(P(0, 0), 5), l), 0);
+    expectPoint(l.Point2, 2.5, 4.330127018922, 0, 1e-9);
+    EXPECT_EQ(calc.LinePerpPoint(P(3, 4), L(P(0, 0), P(10, 0)), l), 0);
+    expectPoint(l.Point2, 3.000004, 0, 0, 1e-9);
+    EXPECT_EQ(calc.LineParPoint(P(2, 5), L(P(0, 0), P(10, 0)), l), 0);
+    expectPoint(l.Point1, 0, 5, 0, 1e-5);
+    EXPECT_EQ(calc.LineTan2Arcs(C(P(0, 0), 2), C(P(10, 0), 2), P(0, 5), P(10, 5), l), 0);
+    expectPoint(l.Point2, 0, 2, 0, 1e-6);
+    expectPoint(l.Point1, 10, 2, 0, 1e-6);
+    EXPECT_EQ(calc.LineTanAngle(C(P(1, 1), 2), 0, 5, l), 0);
+    expectPoint(l.Point2, 6, 3, 0, 1e-9);
+    EXPECT_EQ(calc.GetClosestPointArc(C(P(1, 1, 3), 2), P(1, 1), p), 0);
+    expectPoint(p, 3, 1, 3, 0);
+}

@@ -1,0 +1,734 @@
+// The dimensioned right-cone and cylinder drawings, their result labels and
+// the sheet nesting, on drawing components of their own (offscreen).
+
+#include "CadDrawMain.h"
+#include "ConeDrawings.h"
+#include "ConeOps.h"
+#include "ConeOps2.h"
+#include "ConeTypes.h"
+#include "ConeUi.h"
+#include "SheetNesting.h"
+#include "TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr double Deg = 57.2957795131;
+
+// The main window as the drawings see it.
+class DrawingsUi : public TConeUi {
+public:
+    DrawingsUi() { setConeUi(this); }
+    ~DrawingsUi() override { setConeUi(nullptr); }
+    DrawingsUi(const DrawingsUi &) = delete;
+    DrawingsUi &operator=(const DrawingsUi &) = delete;
+
+    QString text(const QString &c) const override { return texts.value(c); }
+    void setText(const QString &c, const QString &t) override { texts[c] = t; }
+    void setTextColor(const QString &, std::uint32_t) override {}
+    double value(const QString &c) const override { return values.value(c, 0.0); }
+    void setValue(const QString &c, double v) override { values[c] = v; }
+    int unitIndex() const override { return units; }
+    int myMessage(const QString &title, const QString &, int, const QString &) override
+    {
+        boxes << title;
+        return 1;
+    }
+    void showMessage(const QString &t) override { plain << t; }
+    void setStatus(const QString &t) override { status = t; }
+    void setVisible(const QString &c, bool v) override { visible[c] = v; }
+    bool isChecked(const QString &c) const override { return checked.value(c, false); }
+
+    QMap<QString, QString> texts;
+    QMap<QString, double> values;
+    QMap<QString, bool> visible;
+    QMap<QString, bool> checked;
+    int units = 0;
+    QStringList boxes;
+    QStringList plain;
+    QString status;
+};
+
+class ConeDrawingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        cad1.Resize(800, 600);
+        cad2.Resize(800, 600);
+        ui.values["NumSegments"] = 1;
+        ScaleFactor = 1.0f;
+        Clear_Mycone_Data();
+    }
+    void TearDown() override
+    {
+        Clear_Mycone_Data();
+        ScaleFactor = 1.0f;
+    }
+
+    // Derives a part from its typed top and bottom diameter and height (in
+    // the current unit), as the calculation does; the overlap, the sheet and
+    // the clearances are typed in the current unit too.
+    void derive(double top, double bottom, double height, double overlap = 0.0)
+    {
+        Clear_Mycone_Data();
+        Mycone.TopDiameter = inch(static_cast<float>(top));
+        Mycone.BottomDiameter = inch(static_cast<float>(bottom));
+        Mycone.ConeHeight = inch(static_cast<float>(height));
+        Mycone.Overlap = inch(static_cast<float>(overlap));
+        Mycone.SheetWidth = inch(static_cast<float>(sheetWidth));
+        Mycone.SheetHeight = inch(static_cast<float>(sheetHeight));
+        Mycone.XClearance = inch(static_cast<float>(xClearance));
+        Mycone.YClearance = inch(static_cast<float>(yClearance));
+        Mycone = scale_down_cone(Mycone);
+        ui.texts["Overlap"] = QString::number(overlap);
+        ui.texts["SheetWidth"] = QString::number(sheetWidth);
+        ui.texts["SheetHeight"] = QString::number(sheetHeight);
+        ASSERT_TRUE(calculate_three_items());
+        if (Mycone.IsCylinder)
+            ASSERT_TRUE(calculate_cylinder_items());
+        else
+            ASSERT_TRUE(calculate_regular_items());
+    }
+
+    const TElement &el(TCadDraw &cad, int i) { return *cad.Elements().GetElement(i); }
+
+    std::vector<const TElement *> withColour(TCadDraw &cad, std::uint32_t colour)
+    {
+        std::vector<const TElement *> out;
+        for (int i = 0; i < cad.Elements().Count(); ++i)
+            if (cad.Elements().GetElement(i)->LineColor() == colour)
+                out.push_back(cad.Elements().GetElement(i));
+        return out;
+    }
+
+    DrawingsUi ui;
+    TCadDraw cad1;
+    TCadDraw cad2;
+    double sheetWidth = 48.0;
+    double sheetHeight = 96.0;
+    double xClearance = 0.5;
+    double yClearance = 0.5;
+};
+
+// ---- primitives ---------------------------------------------------------------
+
+TEST_F(ConeDrawingsTest, PrimitivesSetColourLayerAndTarget)
+{
+    EXPECT_EQ(&drawing_target(2, cad1, cad2), &cad2);
+    for (int n : {0, 1, 3, -7})
+        EXPECT_EQ(&drawing_target(n, cad1, cad2), &cad1);
+
+    cad1.CadSettings().current_layer = 4;
+    line2(cad1, 0xFF123456, 1, 2, 3, 4);
+    arc2(cad1, 5, 0xFF654321, 1, 1, 10, 80, 3);
+    line2(cad1, 0xFFABCDEF, 0, 0, 1, 1);
+    ASSERT_EQ(cad1.Elements().Count(), 3);
+    EXPECT_EQ(el(cad1, 0).Layer(), 4);
+    EXPECT_EQ(el(cad1, 0).LineColor(), 0xFF123456u);
+    EXPECT_EQ(el(cad1, 1).Etype(), etArc);
+    EXPECT_EQ(el(cad1, 1).Layer(), 5);
+    EXPECT_DOUBLE_EQ(el(cad1, 1).GetCoord(4), 3.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 1).GetCoord(5), 10.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 1).GetCoord(6), 80.0);
+    EXPECT_EQ(el(cad1, 2).Layer(), 5); // arc2 leaves its layer current
+    EXPECT_EQ(cad1.CadSettings().CurrentColor, 0xFFABCDEFu);
+}
+
+TEST_F(ConeDrawingsTest, LettersAndArrowsScaleWithThePart)
+{
+    Mycone.IsCylinder = true;
+    Mycone.ConeHeight = 18.0f; // h = 2
+    textout(cad1, "X", 0, 0);
+    textout(cad1, "Y", 0, 0);
+    textout(cad1, "A", 0, 0);
+    textout(cad1, "Z", 0, 0);
+    textout(cad1, "", 0, 0);
+    EXPECT_EQ(cad1.Elements().Count(), 8);
+    EXPECT_DOUBLE_EQ(el(cad1, 0).GetCoord(1), 2.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 0).GetCoord(5), -2.0);
+
+    cad1.CadSettings().current_layer = 3;
+    arrow(cad1, 0, 5, 5);
+    EXPECT_EQ(cad1.Elements().Count(), 8);
+    EXPECT_EQ(cad1.CadSettings().current_layer, 7);
+    arrow(cad1, 3, 5, 5);
+    ASSERT_EQ(cad1.Elements().Count(), 10);
+    // Right: both barbs end 2 to the left of the tip, 2 above and below.
+    EXPECT_DOUBLE_EQ(el(cad1, 8).GetCoord(1), 3.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 8).GetCoord(2), 3.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 9).GetCoord(2), 7.0);
+    EXPECT_DOUBLE_EQ(el(cad1, 9).GetCoord(4), 5.0);
+    EXPECT_EQ(el(cad1, 9).Layer(), 7);
+    EXPECT_EQ(el(cad1, 9).LineColor(), ConeColors::Aqua);
+
+    Mycone.IsCylinder = false;
+    Mycone.LargeRadius = 10.0f;
+    Mycone.SmallRadius = 3.0f; // h = 1
+    EXPECT_FLOAT_EQ(letter_size(), 1.0f);
+}
+
+// ---- right cone -----------------------------------------------------------------
+
+TEST_F(ConeDrawingsTest, RightConeSixTenFour)
+{
+    derive(6, 10, 4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+
+    EXPECT_NEAR(Mycone.InnerCord, 13.2323, 5e-5);
+    EXPECT_NEAR(Mycone.OuterCord, 22.0539, 5e-5);
+    const double a1 = (90.0 - Mycone.AngleA / 2.0) / Deg;
+    const double R = 5.0 * std::sqrt(5.0), r = 3.0 * std::sqrt(5.0);
+    EXPECT_NEAR(Mycone.HeightY, R - r * std::sin(a1), 1e-5);
+    EXPECT_NEAR(Mycone.HeightY, 10.0730, 5e-5);
+
+    // Outline: the two arcs and the right and left edges.
+    ASSERT_EQ(cad1.Elements().Count(), 30);
+    EXPECT_EQ(el(cad1, 0).Etype(), etArc);
+    EXPECT_NEAR(el(cad1, 0).GetCoord(4), R, 1e-5);
+    EXPECT_NEAR(el(cad1, 0).GetCoord(5), 9.50155, 1e-4);
+    EXPECT_NEAR(el(cad1, 0).GetCoord(6), 170.49845, 1e-4);
+    EXPECT_NEAR(el(cad1, 1).GetCoord(4), r, 1e-5);
+    const TElement &right = el(cad1, 2);
+    EXPECT_NEAR(right.GetCoord(1), 11.02696, 1e-4);
+    EXPECT_NEAR(right.GetCoord(2), 1.84554, 1e-4);
+    EXPECT_NEAR(right.GetCoord(4), 6.61617, 1e-4);
+    EXPECT_NEAR(right.GetCoord(5), 1.10732, 1e-4);
+    EXPECT_NEAR(el(cad1, 3).GetCoord(1), -11.02696, 1e-4);
+
+    // Layers: outline 1; the height dimension's lines 3; its arrows and
+    // letter and the whole width dimension 7; angle arcs and "A" 3.
+    std::vector<int> layers;
+    for (int i = 0; i < cad1.Elements().Count(); ++i)
+        layers.push_back(el(cad1, i).Layer());
+    std::vector<int> expected(30, 7);
+    std::fill(expected.begin(), expected.begin() + 4, 1);
+    std::fill(expected.begin() + 4, expected.begin() + 8, 3);
+    std::fill(expected.begin() + 25, expected.end(), 3);
+    EXPECT_EQ(layers, expected);
+    EXPECT_EQ(el(cad1, 2).LineColor(), ConeColors::White);
+    EXPECT_EQ(el(cad1, 4).LineColor(), ConeColors::Aqua);
+    EXPECT_EQ(el(cad1, 25).LineColor(), ConeColors::LightGreen);
+
+    // The "X" arrows stand on the outer corners; the angle arcs leave 5
+    // degrees each side of 90.
+    EXPECT_NEAR(el(cad1, 15).GetCoord(1), -11.02696, 1e-4);
+    EXPECT_NEAR(el(cad1, 25).GetCoord(6), 85.0, 1e-9);
+    EXPECT_NEAR(el(cad1, 26).GetCoord(5), 95.0, 1e-9);
+    EXPECT_EQ(ui.visible.value("SeamDisplay", true), false);
+    // The view height of the first view follows the pattern.
+    EXPECT_NEAR(cad1.CadSettings().view_height[1], R / 2.0, 1e-5);
+
+    display_regular_cone_dims();
+    EXPECT_TRUE(ui.visible.value("RegularDataDisplay"));
+    EXPECT_EQ(ui.texts["LargeRadius"], "11.1803");
+    EXPECT_EQ(ui.texts["SmallRadius"], "6.7082");
+    EXPECT_EQ(ui.texts["AngleA"], "160.9969");
+    EXPECT_EQ(ui.texts["WidthX"], "22.0539");
+    EXPECT_EQ(ui.texts["HeightY"], "10.073");
+    EXPECT_EQ(ui.texts["InnerCord"], "13.2323");
+    EXPECT_EQ(ui.texts["OuterCord"], "22.0539");
+}
+
+TEST_F(ConeDrawingsTest, RightConeWithOverlapMeasuresFromTheOverlapLine)
+{
+    derive(6, 10, 4, 1.0);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    const TDLine ol = Mycone.OverlapLine;
+    const auto red = withColour(cad1, ConeColors::Red);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0]->Layer(), 2);
+    EXPECT_DOUBLE_EQ(red[0]->GetCoord(1), ol.Point1.x);
+    EXPECT_DOUBLE_EQ(red[0]->GetCoord(5), ol.Point2.y);
+    EXPECT_DOUBLE_EQ(red[1]->GetCoord(1), -ol.Point1.x);
+    // The overlap edge stands half the overlap outside the right edge.
+    const double a1 = (90.0 - Mycone.AngleA / 2.0) / Deg;
+    EXPECT_NEAR(ol.Point1.x - Mycone.LargeRadius * std::cos(a1), 0.5 * std::sin(a1), 1e-5);
+
+    EXPECT_FLOAT_EQ(Mycone.InnerCordOverlap, static_cast<float>(2.0 * ol.Point2.x));
+    EXPECT_FLOAT_EQ(Mycone.OuterCordOverlap, static_cast<float>(2.0 * ol.Point1.x));
+    EXPECT_FLOAT_EQ(Mycone.WidthXOverlap, static_cast<float>(2.0 * ol.Point1.x));
+    EXPECT_FLOAT_EQ(Mycone.HeightYOverlap, static_cast<float>(Mycone.LargeRadius - ol.Point2.y));
+    EXPECT_NEAR(Mycone.InnerCord, 13.2323, 5e-5); // the plain chords stay
+
+    display_regular_cone_dims();
+    EXPECT_EQ(ui.texts["WidthX"], myformat(Mycone.WidthXOverlap));
+    EXPECT_EQ(ui.texts["OuterCord"], myformat(Mycone.OuterCordOverlap));
+    EXPECT_EQ(ui.texts["HeightY"], myformat(Mycone.HeightYOverlap));
+}
+
+TEST_F(ConeDrawingsTest, RightConeAboveHalfCircle)
+{
+    derive(2, 10, 1); // a sector of 349.25 degrees
+    ASSERT_GT(Mycone.AngleA, 180.0f);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    const double R = Mycone.LargeRadius;
+    const double yo = R * std::sin((90.0 - Mycone.AngleA / 2.0) / Deg);
+    EXPECT_NEAR(Mycone.HeightY, R - yo, 1e-5);
+    // The "X" arrows stand on the full circle's width.
+    const auto aqua = withColour(cad1, ConeColors::Aqua);
+    double minX = 1e9, maxX = -1e9;
+    for (const TElement *e : aqua) {
+        if (e->Layer() == 7 && std::fabs(e->GetCoord(2)) < 1e-9 && std::fabs(e->GetCoord(5)) < 1e-9) {
+            minX = std::min({minX, e->GetCoord(1), e->GetCoord(4)});
+            maxX = std::max({maxX, e->GetCoord(1), e->GetCoord(4)});
+        }
+    }
+    EXPECT_NEAR(maxX - minX, 2.0 * R, 1e-5);
+}
+
+TEST_F(ConeDrawingsTest, HalfCircleIsTheLastNarrowSector)
+{
+    Mycone.LargeRadius = 20.0f;
+    Mycone.SmallRadius = 10.0f;
+    Mycone.AngleA = 180.0f;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_NEAR(Mycone.HeightY, 20.0, 1e-5); // R - yi with yi = 0
+    Mycone.AngleA = 180.5f;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_NEAR(Mycone.HeightY, 20.0 + 20.0 * std::sin(0.25 / Deg), 1e-5); // |yo| + R
+}
+
+TEST_F(ConeDrawingsTest, NarrowSectorsKeepTheirAngleArcsOpen)
+{
+    Mycone.LargeRadius = 20.0f;
+    Mycone.SmallRadius = 10.0f;
+    for (float a : {1.0f, 8.0f, 10.0f, 20.0f}) {
+        Mycone.AngleA = a;
+        ASSERT_TRUE(display_regular_cone_drawing(cad1));
+        std::vector<const TElement *> arcs;
+        for (const TElement *e : withColour(cad1, ConeColors::LightGreen))
+            arcs.push_back(e);
+        ASSERT_EQ(arcs.size(), 2u);
+        const double gap = std::min(5.0, a / 4.0);
+        EXPECT_NEAR(arcs[0]->GetCoord(5), 90.0 - a / 2.0, 1e-6) << a;
+        EXPECT_NEAR(arcs[0]->GetCoord(6), 90.0 - gap, 1e-6) << a;
+        EXPECT_NEAR(arcs[1]->GetCoord(5), 90.0 + gap, 1e-6) << a;
+        EXPECT_NEAR(arcs[1]->GetCoord(6), 90.0 + a / 2.0, 1e-6) << a;
+        for (const TElement *e : arcs)
+            EXPECT_LT(e->GetCoord(6) - e->GetCoord(5), 10.0) << a;
+    }
+}
+
+TEST_F(ConeDrawingsTest, RightConeRefusesBadSectors)
+{
+    struct Case {
+        float R, r, A;
+        const char *message;
+    };
+    const Case cases[] = {
+        {5, 5, 100, "Error: Small radius is larger than big radius"},
+        {4, 5, 100, "Error: Small radius is larger than big radius"},
+        {10, 5, 0.5f, "Error: Flat angle is less than 1 degree"},
+    };
+    for (const Case &c : cases) {
+        ui.boxes.clear();
+        Mycone.LargeRadius = c.R;
+        Mycone.SmallRadius = c.r;
+        Mycone.AngleA = c.A;
+        Mycone.HeightY = 0.0f;
+        line2(cad1, ConeColors::White, 0, 0, 1, 1);
+        EXPECT_FALSE(display_regular_cone_drawing(cad1));
+        EXPECT_EQ(ui.boxes, QStringList{c.message});
+        EXPECT_EQ(cad1.Elements().Count(), 0);
+        EXPECT_EQ(Mycone.HeightY, 0.0f);
+    }
+    Mycone.AngleA = 1.0f;
+    EXPECT_TRUE(display_regular_cone_drawing(cad1));
+}
+
+TEST_F(ConeDrawingsTest, SegmentsDrawOneQuarter)
+{
+    ui.values["NumSegments"] = 4;
+    derive(6, 10, 4);
+    EXPECT_NEAR(Mycone.AngleA, 160.9969 / 4.0, 1e-4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_NEAR(el(cad1, 0).GetCoord(6) - el(cad1, 0).GetCoord(5), 160.9969 / 4.0, 1e-4);
+    const double R = Mycone.LargeRadius;
+    EXPECT_NEAR(Mycone.OuterCord, 2.0 * R * std::sin(160.9969 / 8.0 / Deg), 1e-4);
+}
+
+TEST_F(ConeDrawingsTest, BendLinesOfTheSector)
+{
+    Mycone.LargeRadius = 20.0f;
+    Mycone.SmallRadius = 10.0f;
+    Mycone.AngleA = 90.0f;
+    ui.values["BendSpinBox"] = 12;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_TRUE(withColour(cad1, ConeColors::LightGrey).empty()); // option off
+
+    ui.checked["BendLinesCheckBox"] = true;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    const auto bends = withColour(cad1, ConeColors::LightGrey);
+    ASSERT_EQ(bends.size(), 12u);
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        const double ang = std::atan2(bends[i]->GetCoord(2), bends[i]->GetCoord(1)) * Deg;
+        EXPECT_NEAR(ang, 52.5 + 7.5 * static_cast<double>(i), 1e-4);
+        EXPECT_NEAR(std::hypot(bends[i]->GetCoord(4), bends[i]->GetCoord(5)), 10.0, 1e-5);
+        EXPECT_EQ(bends[i]->Layer(), 3);
+    }
+
+    ui.values["BendSpinBox"] = 3;
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_TRUE(withColour(cad1, ConeColors::LightGrey).empty());
+}
+
+// ---- cylinder ---------------------------------------------------------------------
+
+TEST_F(ConeDrawingsTest, CylinderRectangleAndDimensions)
+{
+    derive(10, 10, 20, 1.0);
+    ASSERT_TRUE(Mycone.IsCylinder);
+    display_cylinder_drawing(cad1);
+    display_regular_cylinder_dims();
+
+    const double hw = 5.0 * 3.14159265358979, hh = 10.0;
+    // Outline on layer 1.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(el(cad1, i).Layer(), 1);
+        EXPECT_EQ(el(cad1, i).LineColor(), ConeColors::White);
+    }
+    EXPECT_NEAR(el(cad1, 0).GetCoord(1), hw, 1e-5);
+    EXPECT_NEAR(el(cad1, 0).GetCoord(4), -hw, 1e-5);
+    EXPECT_NEAR(el(cad1, 0).GetCoord(2), hh, 1e-6);
+    EXPECT_NEAR(el(cad1, 1).GetCoord(2), -hh, 1e-6);
+    // The height dimension's lines on layer 3, the rest on layer 7.
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(el(cad1, i).Layer(), 3);
+    for (int i = 8; i < cad1.Elements().Count(); ++i)
+        EXPECT_EQ(el(cad1, i).Layer(), 7);
+
+    // The "X" extension lines stand half the overlap outside each side: the
+    // dimension spans the width and the whole overlap.
+    std::vector<double> ext;
+    for (const TElement *e : withColour(cad1, ConeColors::Aqua))
+        if (std::fabs(e->GetCoord(2) - (-hh - hh / 5.0)) < 1e-5 && e->GetCoord(1) == e->GetCoord(4))
+            ext.push_back(e->GetCoord(1));
+    ASSERT_EQ(ext.size(), 2u);
+    EXPECT_NEAR(std::fabs(ext[0] - ext[1]), 32.4159, 5e-5);
+    const auto red = withColour(cad1, ConeColors::Red);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_NEAR(red[0]->GetCoord(1), hw + 0.5, 1e-5);
+    EXPECT_NEAR(red[1]->GetCoord(1), -hw - 0.5, 1e-5);
+
+    EXPECT_FLOAT_EQ(Mycone.HeightY, 20.0f);
+    EXPECT_EQ(ui.texts["WidthX"], "32.4159");
+    EXPECT_EQ(ui.texts["HeightY"], "20");
+    EXPECT_TRUE(ui.visible.value("RegularDataDisplay"));
+    EXPECT_FALSE(ui.visible.value("SeamDisplay", true));
+}
+
+TEST_F(ConeDrawingsTest, CylinderSegmentsOverlapAndBends)
+{
+    struct Case {
+        int segments;
+        double overlap;
+        const char *label;
+    };
+    const Case cases[] = {{1, 0.0, "31.4159"}, {4, 0.0, "7.854"}, {4, 1.0, "8.854"}, {1, -1.0, "31.4159"}};
+    for (const Case &c : cases) {
+        cad1.Elements().Clear();
+        ui.values["NumSegments"] = c.segments;
+        derive(10, 10, 20, c.overlap);
+        display_cylinder_drawing(cad1);
+        display_regular_cylinder_dims();
+        const double hw = 5.0 * 3.14159265358979 / c.segments;
+        EXPECT_NEAR(el(cad1, 0).GetCoord(1), hw, 1e-5) << c.segments;
+        EXPECT_EQ(ui.texts["WidthX"], c.label) << c.segments << " " << c.overlap;
+        EXPECT_EQ(withColour(cad1, ConeColors::Red).size(), c.overlap > 0 ? 2u : 0u);
+    }
+
+    cad1.Elements().Clear();
+    ui.values["NumSegments"] = 1;
+    ui.checked["BendLinesCheckBox"] = true;
+    ui.values["BendSpinBox"] = 5;
+    derive(10, 10, 20);
+    display_cylinder_drawing(cad1);
+    const auto bends = withColour(cad1, ConeColors::LightGrey);
+    ASSERT_EQ(bends.size(), 5u);
+    EXPECT_NEAR(bends[4]->GetCoord(1), -5.0 * 3.14159265358979, 1e-4);
+    EXPECT_NEAR(bends[0]->GetCoord(1), 3.0 * 3.14159265358979, 1e-4);
+}
+
+// ---- sheet nesting ------------------------------------------------------------
+
+// Every point a copy's element reaches, sampled along arcs.
+void reach(const TElement &e, std::vector<std::pair<double, double>> &pts)
+{
+    if (e.Etype() == etLine) {
+        pts.emplace_back(e.GetCoord(1), e.GetCoord(2));
+        pts.emplace_back(e.GetCoord(4), e.GetCoord(5));
+    } else if (e.Etype() == etArc) {
+        double sa = e.GetCoord(5), ea = e.GetCoord(6);
+        if (ea <= sa)
+            ea += 360.0;
+        for (int k = 0; k <= 720; ++k) {
+            const double a = (sa + (ea - sa) * k / 720.0) / Deg;
+            pts.emplace_back(e.GetCoord(1) + e.GetCoord(4) * std::cos(a),
+                             e.GetCoord(2) + e.GetCoord(4) * std::sin(a));
+        }
+    }
+}
+
+struct SheetReport {
+    int copies = 0;
+    double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+};
+
+// The copies whose apex (arc centre) lies on the plain sheet (x < 0) or the
+// turned sheet (x > 0), and how far their elements reach.
+SheetReport copiesOn(TCadDraw &cad2, bool turned)
+{
+    SheetReport rep;
+    std::set<std::pair<double, double>> apexes;
+    std::vector<std::pair<double, double>> pts;
+    for (int i = 0; i < cad2.Elements().Count(); ++i) {
+        const TElement &e = *cad2.Elements().GetElement(i);
+        if (e.LineColor() != SheetColors::Piece && e.LineColor() != SheetColors::Overlap)
+            continue;
+        EXPECT_EQ(e.Layer(), 1);
+        const double ax = e.Etype() == etArc ? e.GetCoord(1) : (e.GetCoord(1) + e.GetCoord(4)) / 2.0;
+        if ((ax > 0.0) != turned)
+            continue;
+        if (e.Etype() == etArc)
+            apexes.insert({e.GetCoord(1), e.GetCoord(2)});
+        reach(e, pts);
+    }
+    rep.copies = static_cast<int>(apexes.size());
+    for (const auto &p : pts) {
+        rep.minX = std::min(rep.minX, p.first);
+        rep.maxX = std::max(rep.maxX, p.first);
+        rep.minY = std::min(rep.minY, p.second);
+        rep.maxY = std::max(rep.maxY, p.second);
+    }
+    return rep;
+}
+
+// How far all elements of a drawing reach.
+SheetReport extentOf(TCadDraw &cad)
+{
+    SheetReport rep;
+    std::vector<std::pair<double, double>> pts;
+    for (int i = 0; i < cad.Elements().Count(); ++i)
+        reach(*cad.Elements().GetElement(i), pts);
+    for (const auto &p : pts) {
+        rep.minX = std::min(rep.minX, p.first);
+        rep.maxX = std::max(rep.maxX, p.first);
+        rep.minY = std::min(rep.minY, p.second);
+        rep.maxY = std::max(rep.maxY, p.second);
+    }
+    return rep;
+}
+
+TEST_F(ConeDrawingsTest, NestingCountsWithAndWithoutOverlap)
+{
+    struct Case {
+        double w, h, overlap;
+        int pieces, turned;
+        const char *label;
+    };
+    const Case cases[] = {
+        {48, 96, 0, 22, 20, "Sheet: 48 X 96 = 22 pcs.Sheet: 96 X 48 = 20 pcs."},
+        {48, 96, 1, 20, 20, "Sheet: 48 X 96 = 20 pcs.Sheet: 96 X 48 = 20 pcs."},
+        {45.2, 96, 0, 22, 20, "Sheet: 45.2 X 96 = 22 pcs.Sheet: 96 X 45.2 = 20 pcs."},
+        {45.2, 96, 1, 10, 16, "Sheet: 45.2 X 96 = 10 pcs.Sheet: 96 X 45.2 = 16 pcs."},
+        {60, 60, 0, 12, 0, "Sheet: 60 X 60 = 12 pcs."},
+        {20, 20, 0, 0, 0, "Sheet: 20 X 20 = 0 pcs."},
+    };
+    for (const Case &c : cases) {
+        cad1.Elements().Clear();
+        cad2.Elements().Clear();
+        sheetWidth = c.w;
+        sheetHeight = c.h;
+        derive(6, 10, 4, c.overlap);
+        ASSERT_TRUE(display_regular_cone_drawing(cad1));
+        const int larger = display_regular_sheet(cad2);
+        EXPECT_EQ(Mycone.SheetPieces, c.pieces) << c.w << " " << c.overlap;
+        EXPECT_EQ(Mycone.SheetPiecesTurned, c.turned) << c.w << " " << c.overlap;
+        EXPECT_EQ(larger, std::max(c.pieces, c.turned));
+        EXPECT_EQ(ui.texts["SheetLabel"], c.label);
+        EXPECT_TRUE(ui.visible.value("SheetDataDisplay"));
+        EXPECT_EQ(copiesOn(cad2, false).copies, c.pieces);
+        EXPECT_EQ(copiesOn(cad2, true).copies, c.turned);
+    }
+}
+
+TEST_F(ConeDrawingsTest, NestedCopiesLieOnTheirSheetAndFillIt)
+{
+    struct Part {
+        double top, bottom, height; // sectors of 161, 200, 251, 271, 349 degrees
+    };
+    const Part parts[] = {{6, 10, 4}, {2, 10, 6}, {2, 10, 4.1}, {2, 10, 3.5}, {2, 10, 1}};
+    for (const Part &p : parts) {
+        for (double overlap : {0.0, 0.75}) {
+            cad1.Elements().Clear();
+            cad2.Elements().Clear();
+            sheetWidth = 61.3;
+            sheetHeight = 97.9;
+            xClearance = 0.25;
+            yClearance = 0.4;
+            derive(p.top, p.bottom, p.height, overlap);
+            ASSERT_TRUE(display_regular_cone_drawing(cad1));
+            display_regular_sheet(cad2);
+            const double tol = 1e-4;
+            for (bool turned : {false, true}) {
+                const double W = turned ? sheetHeight : sheetWidth;
+                const double H = turned ? sheetWidth : sheetHeight;
+                const double E = turned ? sheetHeight : 0.0;
+                const SheetReport rep = copiesOn(cad2, turned);
+                const int count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
+                SCOPED_TRACE(testing::Message() << "A " << Mycone.AngleA << " overlap " << overlap << " turned "
+                                                << turned);
+                ASSERT_EQ(rep.copies, count);
+                ASSERT_GT(count, 0);
+                // Wholly on the sheet, with the clearances at the right and
+                // bottom edges.
+                EXPECT_GE(rep.minX, E - W - tol);
+                EXPECT_LE(rep.maxX, E - xClearance + tol);
+                EXPECT_GE(rep.minY, yClearance - tol);
+                EXPECT_LE(rep.maxY, H + tol);
+                // And full: the copy one pitch further left or one step
+                // higher would leave the sheet.
+                const SheetReport one = [&] {
+                    TCadDraw probe;
+                    draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
+                    return extentOf(probe);
+                }();
+                std::set<double> xs, ys;
+                for (int i = 0; i < cad2.Elements().Count(); ++i) {
+                    const TElement &e = *cad2.Elements().GetElement(i);
+                    if (e.Etype() == etArc && e.LineColor() == SheetColors::Piece && (e.GetCoord(1) > 0) == turned) {
+                        xs.insert(e.GetCoord(1));
+                        ys.insert(e.GetCoord(2));
+                    }
+                }
+                ASSERT_EQ(static_cast<int>(xs.size() * ys.size()), count);
+                if (xs.size() > 1) {
+                    const double pitch = *std::next(xs.begin()) - *xs.begin();
+                    EXPECT_LT(*xs.begin() - pitch + one.minX, E - W);
+                }
+                if (ys.size() > 1) {
+                    const double step = *std::next(ys.begin()) - *ys.begin();
+                    EXPECT_GT(*ys.rbegin() + step + one.maxY, H);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ConeDrawingsTest, NoSheetSizeAndNoConesDefined)
+{
+    sheetWidth = 0;
+    derive(6, 10, 4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    EXPECT_EQ(display_regular_sheet(cad2), 0);
+    EXPECT_EQ(ui.texts["SheetLabel"], "No Sheet Size");
+    EXPECT_EQ(cad2.Elements().Count(), 0);
+
+    sheetWidth = 48;
+    derive(6, 10, 4);
+    Mycone.WidthX = 0.0f; // a pattern value missing
+    Mycone.HeightY = 10.0f;
+    EXPECT_EQ(display_regular_sheet(cad2), 0);
+    EXPECT_EQ(ui.boxes, (QStringList{"No Cones Defined", "No Cones Defined"}));
+    int texts = 0;
+    for (int i = 0; i < cad2.Elements().Count(); ++i)
+        if (el(cad2, i).Etype() == etText) {
+            EXPECT_EQ(el(cad2, i).text(), "No Cones Defined");
+            ++texts;
+        }
+    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(ui.texts["SheetLabel"], "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
+}
+
+TEST_F(ConeDrawingsTest, NegativeClearanceIsABadNumber)
+{
+    xClearance = -1.0;
+    derive(6, 10, 4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    ASSERT_TRUE(display_regular_sheet(cad2) > 0);
+    EXPECT_EQ(ui.plain, QStringList{"Bad number in XClearenceEdit"});
+    EXPECT_EQ(Mycone.XClearance, 0.0f);
+}
+
+TEST_F(ConeDrawingsTest, DrawsAtMostTwoThousandCopiesButCountsThemAll)
+{
+    sheetWidth = 2000;
+    sheetHeight = 1000;
+    xClearance = 0;
+    yClearance = 0;
+    derive(0.6, 1.0, 0.4); // a small cone on a large sheet
+    ASSERT_EQ(ScaleFactor, 1.0f);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    display_regular_sheet(cad2);
+    EXPECT_EQ(Mycone.SheetPieces, 906 * 1264);
+    EXPECT_EQ(Mycone.SheetPiecesTurned, 453 * 2529);
+    EXPECT_EQ(copiesOn(cad2, false).copies, MaxDrawnSheetPieces);
+    EXPECT_EQ(copiesOn(cad2, true).copies, MaxDrawnSheetPieces);
+}
+
+TEST_F(ConeDrawingsTest, ScaledPartKeepsOverlapAndSheetAtTrueSize)
+{
+    // Millimetres: 1800 / 3000 / 1200 is 6 / 10 / 4 times 300 mm; 3000 mm is
+    // 118 inches, so the model is scaled down by 10.
+    ui.units = 2;
+    sheetWidth = 20000;
+    sheetHeight = 10000;
+    xClearance = 10;
+    yClearance = 10;
+    derive(1800, 3000, 1200, 25.4);
+    ASSERT_EQ(ScaleFactor, 10.0f);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    display_regular_sheet(cad2);
+    display_regular_cone_dims();
+
+    // The overlap edge stands 12.7 mm (half of 25.4) outside the seam edge.
+    const double a1 = (90.0 - Mycone.AngleA / 2.0) / Deg;
+    const double offset = (Mycone.OverlapLine.Point1.x - Mycone.LargeRadius * std::cos(a1)) / std::sin(a1);
+    EXPECT_NEAR(from_inch(static_cast<float>(offset)), 12.7, 1e-3);
+    EXPECT_NEAR(ui.texts["OuterCord"].toDouble(), 22.0539 * 300 + 25.4 * std::sin(a1), 0.05);
+
+    // The sheet is drawn at its true size and holds what the full-size
+    // layout holds (3 x 3 plain, 1 x 8 turned).
+    EXPECT_EQ(Mycone.SheetPieces, 9);
+    EXPECT_EQ(Mycone.SheetPiecesTurned, 8);
+    EXPECT_EQ(el(cad2, 0).Etype(), etRectangle);
+    EXPECT_NEAR(from_inch(static_cast<float>(el(cad2, 0).GetCoord(4))), 20000.0, 0.01);
+    EXPECT_NEAR(from_inch(static_cast<float>(el(cad2, 0).GetCoord(5))), 10000.0, 0.01);
+    const SheetReport plain = copiesOn(cad2, false);
+    EXPECT_LE(from_inch(static_cast<float>(plain.maxX)), -10.0 + 0.01);
+    EXPECT_GE(from_inch(static_cast<float>(plain.minY)), 10.0 - 0.01);
+    EXPECT_EQ(ui.texts["SheetLabel"], "Sheet: 20000 X 10000 = 9 pcs.Sheet: 10000 X 20000 = 8 pcs.");
+}
+
+TEST_F(ConeDrawingsTest, ZoomAllFitsTheChosenDrawing)
+{
+    line2(cad1, ConeColors::White, 0, 0, 100, 50);
+    line2(cad2, ConeColors::White, 0, 0, 10, 5);
+    zoom_all(2, cad1, cad2);
+    EXPECT_DOUBLE_EQ(cad2.CadSettings().max_x, 10.0);
+    EXPECT_NEAR(cad2.CadSettings().screen_center_x[1], 5.0, 1e-9);
+    zoom_all(3, cad1, cad2);
+    EXPECT_NEAR(cad1.CadSettings().screen_center_x[1], 0.0, 1e-9);
+    zoom_all(1, cad1, cad2);
+    EXPECT_NEAR(cad1.CadSettings().screen_center_x[1], 50.0, 1e-9);
+}
+
+TEST_F(ConeDrawingsTest, StackHeightOnTheCircle)
+{
+    EXPECT_NEAR(get_stack_y(TDPoint{3, 1, 0}, 5), 4.0, 1e-6);
+    EXPECT_NEAR(get_stack_y(TDPoint{-3, -2, 0}, 5), 4.0, 1e-6);
+    EXPECT_TRUE(std::isnan(get_stack_y(TDPoint{6, 1, 0}, 5)));
+}
+
+} // namespace
