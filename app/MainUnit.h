@@ -15,6 +15,8 @@
 // refers to its class.
 #pragma once
 
+#include "CadDrawWidget.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -115,7 +117,7 @@ public:
     QLabel *BendAngleLabel = nullptr;
 
     // The flat-pattern drawing (made by createCadDraws).
-    QWidget *CadDraw1 = nullptr;
+    TCadDrawWidget *CadDraw1 = nullptr;
 
     // "Sheet" tab
     QFrame *SheetDataDisplay = nullptr;
@@ -128,7 +130,7 @@ public:
     QLabel *SheetLabel = nullptr;
 
     // The sheet drawing (made by createCadDraws).
-    QWidget *CadDraw2 = nullptr;
+    TCadDrawWidget *CadDraw2 = nullptr;
 
     // Status line
     QStatusBar *StatusBar1 = nullptr;

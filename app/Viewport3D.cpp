@@ -6,6 +6,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -211,8 +212,13 @@ void TViewport3D::paintGL()
     else
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!Ready)
+    if (!Ready) {
+        // A context without working shaders: say so instead of the model.
+        QPainter painter(this);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, noOpenGLMessage());
         return;
+    }
 
     const TViewProjection vp = camera_view_projection(scene, float(width()), float(height()));
     const TMatrix3D viewProj = vp.Projection * vp.View;
