@@ -38,6 +38,45 @@ double fitting_count(double room, double pitch, double tolerance)
     return std::floor((std::max(room, 0.0) + tolerance) / pitch) + 1.0;
 }
 
+// The larger of two lifts; a lift that does not exist (NaN) counts for
+// nothing.
+float larger_lift(float a, float b)
+{
+    if (std::isnan(b))
+        return a;
+    if (std::isnan(a) || b > a)
+        return b;
+    return a;
+}
+
+// The lift the point P of a copy needs so that it clears the circle of
+// radius d about the apex of the copy below (NaN when the vertical through P
+// misses that circle and P needs no lift).
+float point_lift(const TDPoint &P, double d)
+{
+    if (!(std::fabs(P.x) < d))
+        return std::numeric_limits<float>::quiet_NaN();
+    return get_stack_y(P, d) - static_cast<float>(P.y);
+}
+
+// The largest lift a point of the segment p-q needs. Along a segment the lift
+// is a concave function, largest at an end or where the segment runs
+// parallel to the circle.
+float segment_lift(const TDPoint &p, const TDPoint &q, double d)
+{
+    float best = larger_lift(point_lift(p, d), point_lift(q, d));
+    const double ux = q.x - p.x;
+    const double uy = q.y - p.y;
+    const double length = std::hypot(ux, uy);
+    if (ux != 0.0 && length > 0.0) {
+        const double xs = -(ux > 0.0 ? 1.0 : -1.0) * uy * d / length;
+        const double t = (xs - p.x) / ux;
+        if (t > 0.0 && t < 1.0)
+            best = larger_lift(best, point_lift(TDPoint{p.x + t * ux, p.y + t * uy, 0.0}, d));
+    }
+    return best;
+}
+
 void fit(TCadDraw &cad)
 {
     cad.SetExtents();
@@ -111,14 +150,17 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
     const TDLine &ol = Mycone.OverlapLine;
 
     const double a = rad(90.0 - A / 2.0);
-    TDPoint inner{r * std::cos(a), r * std::sin(a), 0.0};
-    TDPoint outer{R * std::cos(a), R * std::sin(a), 0.0};
+    const TDPoint edgeInner{r * std::cos(a), r * std::sin(a), 0.0};
+    const TDPoint edgeOuter{R * std::cos(a), R * std::sin(a), 0.0};
+    // The copy's lower corners: the overlap line's ends when there is one.
+    TDPoint inner = edgeInner;
+    TDPoint outer = edgeOuter;
 
     // Half the overlap's extra width on both sides, as a (non-positive) shift
     // of each further column.
     double ovw = 0.0;
     if (overlap && A < 180.0f)
-        ovw = 2.0 * (outer.x - ol.Point1.x);
+        ovw = 2.0 * (edgeOuter.x - ol.Point1.x);
 
     // Half the width of one copy: the full circle above 180 degrees, else
     // the outer corners; the overlap lines may stand further out.
@@ -129,19 +171,21 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
         outer = TDPoint{ol.Point1.x, ol.Point1.y, 0.0};
     }
 
-    TDPoint pivot = inner;
-    double ybase = outer.y;
-    if (A <= 180.0f) {
-        ybase = inner.y;
-    } else if (A <= 230.0f) {
-        pivot = inner;
-    } else if (A < 263.0f) {
-        pivot = coneCalc().MidPoint(inner.x, inner.y, inner.z, outer.x, outer.y, outer.z);
-    } else {
-        pivot = outer;
-    }
+    // The y of the copy's lowest point relative to its apex.
+    const double ybase = A <= 180.0f ? inner.y : outer.y;
 
-    const float step = get_stack_y(pivot, R + yc) - static_cast<float>(pivot.y);
+    // Stack step: each copy is lifted just far enough that no point of its
+    // lower outline comes nearer to the apex of the copy below than
+    // R + yClearance, the circle that holds the whole copy below. Along the
+    // arcs the lift needed is largest at their ends, so the radial edge (and
+    // with an overlap the overlap edge and the strip's ends) decide.
+    const double d = static_cast<double>(R) + yc;
+    float step = segment_lift(edgeInner, edgeOuter, d);
+    if (overlap) {
+        for (float lift : {segment_lift(inner, outer, d), segment_lift(edgeInner, inner, d),
+                           segment_lift(edgeOuter, outer, d)})
+            step = larger_lift(step, lift);
+    }
     const double pitch = static_cast<double>(WX) + xc - ovw;
 
     // Copy i of a row has its apex at x = E - WX/2 - xc - i*pitch + ovw/2 and

@@ -466,8 +466,11 @@ TEST_F(ConeDrawingsTest, CylinderSegmentsOverlapAndBends)
 void reach(const TElement &e, std::vector<std::pair<double, double>> &pts)
 {
     if (e.Etype() == etLine) {
-        pts.emplace_back(e.GetCoord(1), e.GetCoord(2));
-        pts.emplace_back(e.GetCoord(4), e.GetCoord(5));
+        for (int k = 0; k <= 400; ++k) {
+            const double t = k / 400.0;
+            pts.emplace_back(e.GetCoord(1) + t * (e.GetCoord(4) - e.GetCoord(1)),
+                             e.GetCoord(2) + t * (e.GetCoord(5) - e.GetCoord(2)));
+        }
     } else if (e.Etype() == etArc) {
         double sa = e.GetCoord(5), ea = e.GetCoord(6);
         if (ea <= sa)
@@ -620,6 +623,21 @@ TEST_F(ConeDrawingsTest, NestedCopiesLieOnTheirSheetAndFillIt)
                 if (ys.size() > 1) {
                     const double step = *std::next(ys.begin()) - *ys.begin();
                     EXPECT_GT(*ys.rbegin() + step + one.maxY, H);
+                    // A copy clears the circle of radius R + y clearance about
+                    // the apex of the copy below it, and touches it.
+                    TCadDraw probe;
+                    draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
+                    std::vector<std::pair<double, double>> pts;
+                    for (int i = 0; i < probe.Elements().Count(); ++i)
+                        reach(*probe.Elements().GetElement(i), pts);
+                    double nearest = 1e18;
+                    for (const auto &pt : pts)
+                        nearest = std::min(nearest, std::hypot(pt.first, pt.second + step));
+                    const double d = Mycone.LargeRadius + yClearance;
+                    EXPECT_GE(nearest, d - 1e-4);
+                    if (overlap == 0.0) {
+                        EXPECT_NEAR(nearest, d, 2e-3);
+                    }
                 }
             }
         }
