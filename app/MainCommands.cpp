@@ -3,11 +3,9 @@
 
 void TMainForm::ConeHeightChange(QObject *) {}
 void TMainForm::ConeHeightEnter(QObject *) {}
-void TMainForm::CalculateMenuClick(QObject *) {}
 void TMainForm::NumSegmentsChange(QObject *) {}
 void TMainForm::SeamSpinBoxChange(QObject *) {}
 void TMainForm::BendSpinBoxChange(QObject *) {}
-void TMainForm::ClearMenuClick(QObject *) {}
 void TMainForm::SaveButtonClick(QObject *) {}
 void TMainForm::LoadButtonClick(QObject *) {}
 void TMainForm::PrintButtonClick(QObject *) {}

@@ -1,5 +1,6 @@
 #include "MainConeUi.h"
 
+#include "CadDrawMain.h"
 #include "MainUnit.h"
 #include "MyMessage.h"
 #include "SettingsUnit.h"
@@ -120,6 +121,22 @@ bool TMainConeUi::isChecked(const QString &control) const
     if (auto *button = qobject_cast<QAbstractButton *>(find(control)))
         return button->isChecked();
     return false;
+}
+
+TCadDraw &TMainConeUi::cadDraw(const QString &name)
+{
+    // The component is a child of its drawing surface and carries its name.
+    if (MainForm) {
+        if (auto *cad = MainForm->findChild<TCadDraw *>(name))
+            return *cad;
+    }
+    return TConeUi::cadDraw(name);
+}
+
+void TMainConeUi::setFocus(const QString &control)
+{
+    if (QWidget *w = find(control))
+        w->setFocus();
 }
 
 void installMainConeUi()

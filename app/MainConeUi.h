@@ -20,6 +20,8 @@ public:
     void setStatus(const QString &text) override;
     void setVisible(const QString &control, bool visible) override;
     bool isChecked(const QString &control) const override;
+    TCadDraw &cadDraw(const QString &name) override;
+    void setFocus(const QString &control) override;
 
 private:
     static QWidget *find(const QString &control);

@@ -1,5 +1,9 @@
 #include "ConeUi.h"
 
+#include "CadDrawMain.h"
+
+#include <map>
+
 namespace {
 
 // Used until the application or a test installs its own: no controls, no
@@ -21,6 +25,18 @@ SilentUi silentUi;
 TConeUi *currentUi = &silentUi;
 
 } // namespace
+
+TCadDraw &TConeUi::cadDraw(const QString &name)
+{
+    // Made on first use and kept for the life of the program.
+    static std::map<QString, TCadDraw *> detached;
+    TCadDraw *&cad = detached[name];
+    if (!cad) {
+        cad = new TCadDraw;
+        cad->setObjectName(name);
+    }
+    return *cad;
+}
 
 TConeUi &coneUi() { return *currentUi; }
 

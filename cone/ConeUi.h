@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+class TCadDraw;
+
 class TConeUi {
 public:
     virtual ~TConeUi() = default;
@@ -36,6 +38,12 @@ public:
     // State of a named check box (the settings dialog's "BendLinesCheckBox",
     // ...). Unticked by default.
     virtual bool isChecked(const QString &control) const { (void)control; return false; }
+    // The main window's drawing component of that name ("CadDraw1" the flat
+    // pattern, "CadDraw2" the sheet). By default, and for any other name, a
+    // component of its own that belongs to no window (one per name).
+    virtual TCadDraw &cadDraw(const QString &name);
+    // Gives the keyboard focus to a named control. Ignored by default.
+    virtual void setFocus(const QString &control) { (void)control; }
 };
 
 // The interface the model uses; never null (a silent default is installed).

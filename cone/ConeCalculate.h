@@ -1,0 +1,54 @@
+// The calculation driver of the current part and the routines that show the
+// input state in the main window: reading the edits, clearing the result
+// labels, the 3D view and the two drawings, writing derived dimensions back,
+// and the "Clear Data" command.
+//
+// The main window is reached only through coneUi(): its edits and labels by
+// name, its drawing components as coneUi().cadDraw("CadDraw1") (flat
+// pattern) and coneUi().cadDraw("CadDraw2") (sheet). The 3D view draws the
+// scene of scene3D().
+#pragma once
+
+// The whole calculation of the current part from the main window's edits:
+// reads and scales the dimensions, derives the missing ones, builds the rings
+// and the 3D mesh, and draws what fits the kind of part (the general
+// development for a shifted top or an inclined end, the dimensioned rectangle
+// for a cylinder, the dimensioned sector and the sheet for a right cone).
+// False, with every display cleared, when EditGuard is set (then only the
+// status line is cleared), when the input does not suffice (no message) or
+// after a reported error.
+bool calculate();
+
+// Reads the fifteen numeric edits (each with parse_check, lengths converted to
+// inches) into one record and assigns it, scaled down, to Mycone.
+void set_all_values_from_edits();
+
+// Empties the result labels of both tabs.
+void clear_dims();
+// Empties the 3D mesh and the end rings, hides the end grid planes, removes
+// the flat-pattern drawing's elements and places the camera for Mycone.
+void clear_cone_display();
+// Removes the flat-pattern drawing's elements and hides its result panel.
+void clear_flat_display();
+// Removes the sheet drawing's elements and hides its panel.
+void clear_sheet_display();
+// clear_cone_display, clear_flat_display, clear_sheet_display.
+void clear_all_drawing_display();
+
+// Writes the main dimensions the derivation did not use into their edits, in
+// the current unit at full size (under EditGuard).
+void update_non_used_edits();
+
+// The display refresh after a successful calculation: sizes the grid planes,
+// places the camera for the standard view, fits the flat-pattern drawing and
+// writes the derived dimensions back (update_non_used_edits).
+void refresh_after_calculate();
+
+// The "Clear Data" command: clears Mycone and the eleven dimension edits,
+// marks the seven main ones as typed, empties the flat-pattern drawing,
+// places the camera and gives the focus to TopDiameter.
+void Clear_Data();
+
+// Shows or hides the bend-line panel and the seam panel of the flat pattern.
+void set_bend_box(bool visible);
+void set_seam_box(bool visible);

@@ -1,0 +1,96 @@
+// The calculation driver without a window: the edits and labels of a fake
+// main window, the drawings on detached drawing components.
+#include "TestApp.h"
+
+#include "CadDrawMain.h"
+#include "ConeCalculate.h"
+#include "ConeModelFakeUi.h"
+#include "ConeOps.h"
+#include "ConeTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records whether EditGuard was set at each write.
+class GuardWatchingUi : public ConeModelFakeUi {
+public:
+    void setText(const QString &control, const QString &t) override
+    {
+        ConeModelFakeUi::setText(control, t);
+        guarded << EditGuard;
+    }
+    QList<bool> guarded;
+};
+
+class ConeCalculateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        Clear_Mycone_Data();
+        EditGuard = false;
+    }
+    void TearDown() override { EditGuard = false; }
+    GuardWatchingUi ui;
+};
+
+TEST_F(ConeCalculateTest, ReadsEveryEditOnceInOrderAndScalesTheRecord)
+{
+    ui.units = 1; // centimetres
+    ui.texts = {{"TopAngle", "2,5"},     {"BottomAngle", "bad("},   {"TopDiameter", "254"},
+                {"BottomDiameter", "508"}, {"ConeHeight", "2*127"}, {"TopShift", "25,4"},
+                {"SideAngle", "x"},       {"SideLength", ""},        {"TopEllipseWidth", "0"},
+                {"BottomEllipseWidth", "1/0"}, {"XClearenceEdit", "2.54"}, {"YClearenceEdit", "5.08"},
+                {"Overlap", "2.54"},      {"SheetWidth", "254"},     {"SheetHeight", "508"}};
+    set_all_values_from_edits();
+    // Syntax errors are reported in reading order; a math error gives 0.
+    EXPECT_EQ(ui.plain, QStringList({"Bad number in BottomAngle", "Bad number in SideAngle"}));
+    EXPECT_EQ(ui.texts.value("TopAngle"), "2.5");
+    EXPECT_FLOAT_EQ(Mycone.TopAngle, 2.5f);
+    // 508 cm = 200 in: scaled down by 10; the sheet, clearances and overlap
+    // stay in inches.
+    EXPECT_EQ(ScaleFactor, 10.0f);
+    EXPECT_NEAR(Mycone.BottomDiameter, 20.0, 1e-5);
+    EXPECT_NEAR(Mycone.TopDiameter, 10.0, 1e-5);
+    EXPECT_NEAR(Mycone.ConeHeight, 10.0, 1e-5);
+    EXPECT_NEAR(Mycone.TopShift, 1.0, 1e-6);
+    EXPECT_EQ(Mycone.BottomEllipseWidth, 0.0f);
+    EXPECT_NEAR(Mycone.XClearance, 1.0, 1e-6);
+    EXPECT_NEAR(Mycone.YClearance, 2.0, 1e-6);
+    EXPECT_NEAR(Mycone.Overlap, 1.0, 1e-6);
+    EXPECT_NEAR(Mycone.SheetWidth, 100.0, 1e-4);
+    EXPECT_NEAR(Mycone.SheetHeight, 200.0, 1e-4);
+}
+
+TEST_F(ConeCalculateTest, DerivedDimensionsAreWrittenBackUnderTheGuardOnly)
+{
+    ui.texts = {{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"SideAngle", "63.43494882"}};
+    ASSERT_TRUE(calculate());
+    EXPECT_GT(coneUi().cadDraw("CadDraw1").Elements().Count(), 0);
+    ui.writes.clear();
+    ui.guarded.clear();
+    update_non_used_edits();
+    EXPECT_EQ(ui.writes, QStringList({"ConeHeight", "SideLength"}));
+    EXPECT_EQ(ui.texts.value("ConeHeight"), "4");
+    EXPECT_EQ(ui.texts.value("SideLength"), "4.4721");
+    EXPECT_EQ(ui.texts.value("SideAngle"), "63.43494882");
+    EXPECT_EQ(ui.guarded, QList<bool>({true, true}));
+    EXPECT_FALSE(EditGuard);
+}
+
+TEST_F(ConeCalculateTest, ClearDataLeavesTheGuardClearAndTheSheetEditsAlone)
+{
+    ui.texts = {{"TopDiameter", "6"}, {"SheetWidth", "48"}, {"XClearenceEdit", "1"}};
+    Clear_Data();
+    EXPECT_EQ(ui.texts.value("TopDiameter"), "");
+    EXPECT_EQ(ui.texts.value("SheetWidth"), "48");
+    EXPECT_EQ(ui.texts.value("XClearenceEdit"), "1");
+    EXPECT_EQ(ui.guarded.count(true), 11);
+    EXPECT_FALSE(EditGuard);
+    EXPECT_EQ(ui.colors.size(), 7);
+    for (auto it = ui.colors.cbegin(); it != ui.colors.cend(); ++it)
+        EXPECT_EQ(it.value(), GivenEditColor) << it.key().toStdString();
+}
+
+} // namespace
