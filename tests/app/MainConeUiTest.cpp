@@ -1,5 +1,6 @@
 #include "TestApp.h"
 
+#include "CadDrawWidget.h"
 #include "CommitEdit.h"
 #include "ConeUi.h"
 #include "FakeModalSeam.h"
@@ -139,6 +140,21 @@ TEST_F(MainConeUiTest, MessagesRunThroughTheSeam)
     coneUi().showMessage("Bad number in SideAngle");
     EXPECT_EQ(seam.text, "Bad number in SideAngle");
     EXPECT_EQ(seam.calls, 2);
+}
+
+TEST_F(MainConeUiTest, DrawingComponentsAndFocus)
+{
+    TConeUi &ui = coneUi();
+    EXPECT_EQ(&ui.cadDraw("CadDraw1"), &MainForm->CadDraw1->Cad());
+    EXPECT_EQ(&ui.cadDraw("CadDraw2"), &MainForm->CadDraw2->Cad());
+    // Any other name: a component of its own, the same one each time.
+    TCadDraw &other = ui.cadDraw("CadDraw3");
+    EXPECT_EQ(&ui.cadDraw("CadDraw3"), &other);
+    EXPECT_NE(&other, &MainForm->CadDraw1->Cad());
+
+    MainForm->TopDiameter->setFocus();
+    ui.setFocus("SideAngle");
+    EXPECT_EQ(MainForm->focusWidget(), MainForm->SideAngle);
 }
 
 } // namespace
