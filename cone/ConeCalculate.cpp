@@ -13,6 +13,8 @@
 #include "Scene3D.h"
 #include "SheetNesting.h"
 
+#include <cmath>
+
 namespace {
 
 TCadDraw &flatDrawing() { return coneUi().cadDraw(QStringLiteral("CadDraw1")); }
@@ -24,6 +26,17 @@ void clear_drawing(TCadDraw &cad)
 {
     cad.Elements().Clear();
     cad.Redraw();
+}
+
+// An end plane tilted by 90 degrees or more never meets the side lines, so
+// the end ring (and everything developed from it) cannot be built.
+bool end_angles_meet_sides()
+{
+    const auto meets = [](float angle) { return std::isfinite(angle) && std::fabs(angle) < 90.0f; };
+    if (meets(Mycone.TopAngle) && meets(Mycone.BottomAngle))
+        return true;
+    coneUi().myMessage(QStringLiteral("End angles must be less than 90 degrees"), QString(), 0, QString());
+    return false;
 }
 
 // The main dimensions with the edit of the same name, in the order their
@@ -152,6 +165,8 @@ bool calculate()
     TCadDraw &cad1 = flatDrawing();
     TPreview3D &pose = preview3D();
     if (is_modified_cone()) {
+        if (!end_angles_meet_sides())
+            return false;
         if (!calculate_three_items() || !calculate_regular_items())
             return false;
         pose.BottomPlaneRotationY = Mycone.BottomAngle;

@@ -94,3 +94,29 @@ TEST_F(ConeCalculateTest, ClearDataLeavesTheGuardClearAndTheSheetEditsAlone)
 }
 
 } // namespace
+
+// An end plane tilted by 90 degrees or more cannot meet the side lines: the
+// calculation refuses it with a message and builds nothing.
+TEST_F(ConeCalculateTest, RefusesEndAnglesOfNinetyDegreesOrMore)
+{
+    struct Case {
+        const char *top;
+        const char *bottom;
+        bool accepted;
+    };
+    const Case cases[] = {{"89.9", "0", true}, {"0", "-89.9", true}, {"90", "0", false},
+                          {"0", "-90", false}, {"120", "0", false},  {"0", "400", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.top) + " / " + c.bottom);
+        ui.boxes.clear();
+        ui.texts = {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"},
+                    {"TopAngle", c.top},  {"BottomAngle", c.bottom}};
+        EXPECT_EQ(calculate(), c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(ui.boxes.isEmpty());
+        } else {
+            EXPECT_EQ(ui.boxes, QStringList({"End angles must be less than 90 degrees"}));
+            EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
+        }
+    }
+}
