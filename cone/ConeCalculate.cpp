@@ -143,7 +143,12 @@ void refresh_after_calculate()
 {
     set_size_of_plane_grids();
     fit_3d_cone(3);
-    flatDrawing().ZoomAll();
+    // Making elements only widens the extents and removing them leaves them
+    // as they were, so they are measured again: the fit is that of this part,
+    // not of the larger parts drawn before it.
+    TCadDraw &flat = flatDrawing();
+    flat.SetExtents();
+    flat.ZoomAll();
     update_non_used_edits();
 }
 

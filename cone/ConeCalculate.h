@@ -40,8 +40,9 @@ void clear_all_drawing_display();
 void update_non_used_edits();
 
 // The display refresh after a successful calculation: sizes the grid planes,
-// places the camera for the standard view, fits the flat-pattern drawing and
-// writes the derived dimensions back (update_non_used_edits).
+// places the camera for the standard view, fits the flat-pattern drawing to
+// its present elements and writes the derived dimensions back
+// (update_non_used_edits).
 void refresh_after_calculate();
 
 // The "Clear Data" command: clears Mycone and the eleven dimension edits,

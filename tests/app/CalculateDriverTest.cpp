@@ -157,6 +157,22 @@ TEST_F(CalculateDriverTest, RightConeDrawsPatternSheetAndLabelsAndWritesDerivedD
     EXPECT_FALSE(EditGuard);
 }
 
+TEST_F(CalculateDriverTest, FlatPatternFitsThePartJustDrawn)
+{
+    // A large cylinder first, then the 6 / 10 / 4 cone: the fit is the cone's.
+    type({{"TopDiameter", "40"}, {"BottomDiameter", "40"}, {"ConeHeight", "80"}});
+    calculateFromMenu();
+    ASSERT_GE(cad("CadDraw1").CadSettings().max_y, 40.0);
+    type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}, {"SideAngle", ""},
+          {"SideLength", ""}});
+    calculateFromMenu();
+    ASSERT_FALSE(Mycone.IsCylinder);
+    const TSettings &s = cad("CadDraw1").CadSettings();
+    // The top of the outer arc and the height dimension's extension lines.
+    EXPECT_NEAR(s.max_y, Mycone.LargeRadius, 1e-4);
+    EXPECT_NEAR(s.max_x, 1.5 * Mycone.OuterCord / 2.0, 1e-3);
+}
+
 TEST_F(CalculateDriverTest, MenuKeyAndBothButtonsRunCalculate)
 {
     MainForm->show();
