@@ -742,6 +742,31 @@ TEST_F(ConeDrawingsTest, ZoomAllFitsTheChosenDrawing)
     EXPECT_NEAR(cad1.CadSettings().screen_center_x[1], 50.0, 1e-9);
 }
 
+TEST_F(ConeDrawingsTest, LittleConeEdgesMeetItsArcs)
+{
+    for (float A : {10.0f, 161.0f, 200.0f, 300.0f}) {
+        cad2.Elements().Clear();
+        draw_little_cone(cad2, 10.0f, 20.0f, A, 3.0f, -2.0f);
+        ASSERT_EQ(cad2.Elements().Count(), 4) << A;
+        const TElement &outer = el(cad2, 0), &inner = el(cad2, 1);
+        ASSERT_EQ(outer.Etype(), etArc);
+        const auto end = [](const TElement &arc, int which) {
+            const double a = arc.GetCoord(which) / Deg;
+            return std::pair{arc.GetCoord(1) + arc.GetCoord(4) * std::cos(a),
+                             arc.GetCoord(2) + arc.GetCoord(4) * std::sin(a)};
+        };
+        // Right edge from the inner arc's start to the outer arc's start, the
+        // left edge between their ends.
+        for (auto [line, which] : {std::pair{2, 5}, std::pair{3, 6}}) {
+            const TElement &e = el(cad2, line);
+            EXPECT_NEAR(e.GetCoord(1), end(inner, which).first, 1e-9) << A;
+            EXPECT_NEAR(e.GetCoord(2), end(inner, which).second, 1e-9) << A;
+            EXPECT_NEAR(e.GetCoord(4), end(outer, which).first, 1e-9) << A;
+            EXPECT_NEAR(e.GetCoord(5), end(outer, which).second, 1e-9) << A;
+        }
+    }
+}
+
 TEST_F(ConeDrawingsTest, StackHeightOnTheCircle)
 {
     EXPECT_NEAR(get_stack_y(TDPoint{3, 1, 0}, 5), 4.0, 1e-6);
