@@ -1,6 +1,7 @@
 // The 3D view of the "Cone" tab and its commands.
 #include "MainUnit.h"
 
+#include "CadDrawWidget.h"
 #include "ConeView3D.h"
 #include "Viewport3D.h"
 
@@ -15,6 +16,8 @@ void TMainForm::createViewport3D()
 void TMainForm::ResetViewMenuClick(QObject *)
 {
     fit_3d_cone(3);
+    if (CadDraw1)
+        CadDraw1->Cad().ZoomAll();
 }
 
 void TMainForm::TopViewMenuClick(QObject *)

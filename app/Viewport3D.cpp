@@ -205,20 +205,19 @@ void TViewport3D::drawLines(const std::vector<TLine3D> &lines, const TMatrix3D &
 
 void TViewport3D::paintGL()
 {
-    TScene3D &scene = scene3D();
-    const std::uint32_t bg = scene.BackgroundColor;
-    if (Ready)
-        glClearColor(colorRed(bg), colorGreen(bg), colorBlue(bg), 1.0f);
-    else
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!Ready) {
-        // A context without working shaders: say so instead of the model.
+        // A context without working shaders (or none at all): say so instead
+        // of the model, through the painter alone.
         QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, noOpenGLMessage());
         return;
     }
+    TScene3D &scene = scene3D();
+    const std::uint32_t bg = scene.BackgroundColor;
+    glClearColor(colorRed(bg), colorGreen(bg), colorBlue(bg), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const TViewProjection vp = camera_view_projection(scene, float(width()), float(height()));
     const TMatrix3D viewProj = vp.Projection * vp.View;

@@ -150,7 +150,22 @@ QRectF TCadCanvas::ClipBounds() const
     return QRectF(-m, -m, FImage.width() + 2.0 * m, FImage.height() + 2.0 * m);
 }
 
-QRectF TCadCanvas::ClipRect(const QRectF &r) const { return r.normalized().intersected(ClipBounds()); }
+bool TCadCanvas::ClipRect(QRectF &r) const
+{
+    // By hand rather than QRectF::intersected, which turns a rectangle of
+    // zero width or height into an empty one at the origin: such a
+    // rectangle still strokes as a line.
+    const QRectF n = r.normalized();
+    const QRectF b = ClipBounds();
+    const double left = std::max(n.left(), b.left());
+    const double top = std::max(n.top(), b.top());
+    const double right = std::min(n.right(), b.right());
+    const double bottom = std::min(n.bottom(), b.bottom());
+    if (!(left <= right && top <= bottom))
+        return false;
+    r = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return true;
+}
 
 void TCadCanvas::PaintLine(QPainter &p, const QPen &pen, double x1, double y1, double x2, double y2,
                            const QRectF &clip)
@@ -238,8 +253,8 @@ void TCadCanvas::Rectangle(const QRectF &box, bool filled)
         return;
     // Clipping to the enlarged bitmap keeps every visible edge where it is:
     // the cut edges lie outside the bitmap.
-    const QRectF r = ClipRect(box);
-    if (r.isEmpty() && !(box.width() == 0.0 || box.height() == 0.0))
+    QRectF r = box;
+    if (!ClipRect(r))
         return;
     if (filled) {
         p->setPen(Qt::NoPen);
@@ -272,7 +287,7 @@ void TCadCanvas::Polygon(const QPolygonF &points, bool filled)
 
 void TCadCanvas::Text(double x, double y, const QString &s)
 {
-    if (!is_fin(x) || !is_fin(y) || !QGuiApplication::instance())
+    if (!is_fin(x) || !is_fin(y) || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     TCadScene scene(*this);
     QPainter *p = Target();

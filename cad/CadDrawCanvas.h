@@ -80,7 +80,8 @@ public:
 
 private:
     QPainter *Target();
-    QRectF ClipRect(const QRectF &r) const;
+    // Cuts r to ClipBounds(); false when nothing of it lies inside.
+    bool ClipRect(QRectF &r) const;
 
     QImage FImage;
     std::unique_ptr<QPainter> FPainter;

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float DegPerRad = 57.2957795131f;
+// Degrees per radian; divisions by it run in 64-bit floats and round once.
+constexpr double DegPerRad = 57.2957795131;
 
 bool isTop(const TGridPlane3D &plane)
 {
@@ -34,7 +35,7 @@ void modifyEllipse(TPathArray &ring, bool top)
     const float a = (top ? Mycone.TopDiameter : Mycone.BottomDiameter) / 2.0f;
     const float b = (top ? Mycone.TopEllipseWidth : Mycone.BottomEllipseWidth) / 2.0f;
     for (TPoint3D &p : ring) {
-        const float t = get_angle_degrees(0.0f, 0.0f, p.X, p.Z) / DegPerRad;
+        const float t = static_cast<float>(double(get_angle_degrees(0.0f, 0.0f, p.X, p.Z)) / DegPerRad);
         p.X = a * static_cast<float>(std::cos(double(t)));
         p.Z = b * static_cast<float>(std::sin(double(t)));
     }
@@ -88,7 +89,7 @@ float get_angle_degrees(float x1, float y1, float x2, float y2)
         dx = 1e-7f;
         x1 = x1 + 1e-7f;
     }
-    float a = static_cast<float>(std::atan(double(dy / dx)) * 57.2957795131);
+    float a = static_cast<float>(std::atan(double(dy / dx)) * DegPerRad);
     if (x2 < x1 && y2 > y1)
         a = 180.0f - a;
     else if (x2 < x1 && y2 < y1)
@@ -116,7 +117,7 @@ float fix_angle(float angle)
 
 void point_arc_angle(float &x, float &y, float radius, float angle)
 {
-    const float a = angle / DegPerRad;
+    const float a = static_cast<float>(double(angle) / DegPerRad);
     x = radius * static_cast<float>(std::cos(double(a)));
     y = radius * static_cast<float>(std::sin(double(a)));
 }

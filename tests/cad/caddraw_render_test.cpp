@@ -339,6 +339,13 @@ TEST_F(RenderFixture, RedrawModesAndLayers)
     EXPECT_EQ(px(cad, 50, 50), kWhite);
     cad.DrawLayer(255); // no such layer
     cad.DrawLayer(-1);
+
+    // Layers outside 0 to 254 are never visible.
+    cad.Elements().Clear();
+    addElement(cad, 2, {10, 50, 0, 90, 50, 0}, kWhite, 300);
+    addElement(cad, 2, {10, 60, 0, 90, 60, 0}, kWhite, -1);
+    cad.Redraw();
+    EXPECT_EQ(countLit(cad, kWhite), 0);
 }
 
 TEST_F(RenderFixture, CandleAndRectangle)
@@ -366,6 +373,36 @@ TEST_F(RenderFixture, CandleAndRectangle)
     EXPECT_EQ(px(cad, 50, 50), kBlack);
     EXPECT_EQ(px(cad, 30, 50), kWhite);
     EXPECT_EQ(px(cad, 50, 40), kWhite);
+
+    // Narrower than a pixel: the outline is still stroked where it lies.
+    cad.Elements().Clear();
+    addElement(cad, 13, {50, 50, 0, 0.2, 20, 0}, kWhite);
+    cad.Redraw();
+    EXPECT_EQ(px(cad, 50, 50), kWhite);
+    EXPECT_EQ(px(cad, 50, 45), kWhite);
+    EXPECT_EQ(px(cad, 0, 0), kBlack);
+}
+
+TEST_F(RenderFixture, EllipseIsCentredOnCoordinateOneHoweverDrawn)
+{
+    TCadDraw cad;
+    oneToOne(cad, 100, 100);
+    // Centre (50, 50), 40 wide, 20 high; coordinate 4 plays no part.
+    TElement *e = addElement(cad, 12, {50, 50, 0, 30, 40, 20});
+    cad.Redraw();
+    auto litNear = [&](int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (px(cad, x + dx, y) == kWhite)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(litNear(30, 50));
+    EXPECT_TRUE(litNear(70, 50));
+    EXPECT_FALSE(litNear(15, 50));
+    const QImage plotted = cad.Bitmap();
+    cad.clear_background();
+    e->Draw();
+    EXPECT_EQ(cad.Bitmap(), plotted);
 }
 
 TEST_F(RenderFixture, ScenesNestAndPrimitivesOpenTheirOwn)
