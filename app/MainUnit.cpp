@@ -2,6 +2,9 @@
 
 #include "AboutUnit.h"
 #include "CommitEdit.h"
+#include "ConeCalculate.h"
+#include "ConeTypes.h"
+#include "Preview3D.h"
 #include "ModalSeam.h"
 
 #include <QAction>
@@ -451,6 +454,10 @@ void TMainForm::connectHandlers()
 void TMainForm::FormCreate(QObject *)
 {
     TabControl1->setCurrentIndex(0);
+    // Start from an empty part: cleared record and edits, empty flat pattern,
+    // the camera placed for the cleared record.
+    Clear_Data();
+    Mycone.ConeHeight = -preview3D().TopAnchorY;
     TopDiameter->setFocus();
 }
 

@@ -2,6 +2,8 @@
 
 #include "AboutUnit.h"
 #include "CommitEdit.h"
+#include "ConeTypes.h"
+#include "Scene3D.h"
 #include "MainUnit.h"
 #include "SettingsUnit.h"
 #include "StartUp.h"
@@ -50,6 +52,19 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrder)
     EXPECT_EQ(AboutBox->Label1->text(), "Quenlar");
     EXPECT_EQ(AboutBox->Label2->text(), "By Ombrix Software");
     EXPECT_TRUE(AboutBox->Label4->text().startsWith("Ver.  "));
+}
+
+// The window starts on an empty part: the record holds only the height of the
+// 3D preview's top anchor, and the camera stands at its default distance
+// instead of at the origin.
+TEST_F(MainWindowTest, StartsWithAClearedPartAndAPlacedCamera)
+{
+    EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5.0f);
+    EXPECT_EQ(Mycone.TopDiameter, 0.0f);
+    EXPECT_EQ(Mycone.BottomDiameter, 0.0f);
+    EXPECT_TRUE(MainForm->TopDiameter->text().isEmpty());
+    EXPECT_LT(scene3D().Camera1.Position.Z, -1.0f);
+    EXPECT_LT(CameraZMin, CameraZMax);
 }
 
 TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts)
