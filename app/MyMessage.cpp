@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PictureSize = 50;
@@ -108,6 +110,7 @@ TMy::TMy(QWidget *owner)
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
     TitleLabel->setTextFormat(Qt::PlainText);
     TitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TitleLabel->setWordWrap(true);
     QFont titleFont = TitleLabel->font();
     titleFont.setBold(true);
     titleFont.setPixelSize(16);
@@ -176,7 +179,11 @@ int TMy::Mess(const QString &Title, const QString &Body, int MessageType)
     setWindowTitle(FTitleCaption);
     TitleLabel->setText(Title);
     BodyLabel->setText(Body);
-    TitleLabel->resize(TitleLabel->width(), 37);
+    // A title too long for one line wraps, and the body then starts below it,
+    // so that no part of either text is cut off.
+    const int titleHeight = std::max(37, TitleLabel->heightForWidth(TitleLabel->width()));
+    TitleLabel->resize(TitleLabel->width(), titleHeight);
+    BodyLabel->move(BodyLabel->x(), titleHeight > 37 ? TitleLabel->y() + titleHeight : 36);
     BodyLabel->resize(BodyLabel->width(), 51);
 
     for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),

@@ -133,6 +133,42 @@ TEST(MyMessage, WindowLayoutAndPictures)
     EXPECT_EQ(w.BodyLabel->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
 }
 
+// The derivation's longer titles do not fit on one line: they wrap and show
+// whole, and the body moves below them. A short title keeps the plain layout.
+TEST(MyMessage, LongTitlesWrapAndShowWhole)
+{
+    ensureApp();
+    FakeModalSeam seam;
+    seam.clickName = "Button3";
+    struct Case {
+        QString title;
+        bool wraps;
+    };
+    const Case cases[] = {{"Bad Number in Overlap", false},
+                          {"Length does not reach bottom dia and top dia", true},
+                          {"Error: Small radius is larger than big radius", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QRect title, body, needed;
+        int lineHeight = 0;
+        seam.inspect = [&](QDialog &d) {
+            auto &w = static_cast<TMy &>(d);
+            title = w.TitleLabel->geometry();
+            body = w.BodyLabel->geometry();
+            lineHeight = w.TitleLabel->fontMetrics().height();
+            needed = w.TitleLabel->fontMetrics().boundingRect(QRect(0, 0, title.width(), 1000),
+                                                               Qt::TextWordWrap, c.title);
+        };
+        EXPECT_EQ(MyMessage(c.title, "body", 0, ""), 1);
+        EXPECT_EQ(title.width(), 298);
+        EXPECT_LE(needed.width(), title.width());
+        EXPECT_LE(needed.height(), title.height());
+        EXPECT_EQ(needed.height() > lineHeight, c.wraps);
+        EXPECT_EQ(body.top(), c.wraps ? title.bottom() + 1 : 36);
+        EXPECT_EQ(body.height(), 51);
+    }
+}
+
 TEST(MyMessage, EscapeAndCloseDoNotDismiss)
 {
     ensureApp();
