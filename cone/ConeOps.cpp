@@ -136,7 +136,7 @@ bool main_dimensions_positive()
 
 TCadCalc &coneCalc()
 {
-    static TCadCalc calc;
+    static TCadCalc calc("CadCalc1");
     return calc;
 }
 

@@ -110,7 +110,7 @@ float get_smaller_eliptical_dia(float diameter, float width);
 // CameraZMin and CameraZMax from the bottom diameter and the height.
 void calc_max_zoom();
 
-// The geometry calculator the cone model constructs with.
+// The geometry calculator CadCalc1 that the cone model constructs with.
 TCadCalc &coneCalc();
 
 // Degrees per radian as the model's trigonometry uses it.
