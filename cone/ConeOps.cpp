@@ -343,7 +343,11 @@ QString myformat(float value)
     if (digits.rfind("0.", 0) == 0)
         digits.erase(0, 1);
     QString out = QString::fromStdString((negative ? "-" : "") + digits);
-    out.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    // The locale's separator when it is a comma; any other one (such as the
+    // Arabic decimal separator) could not be read back from the edit, so a
+    // point is written then.
+    if (QLocale().decimalPoint() == QStringLiteral(","))
+        out.replace(QLatin1Char('.'), QLatin1Char(','));
     return out;
 }
 
