@@ -118,15 +118,23 @@ void colour_main_edits()
 }
 
 // Step 1 of both flat-pattern routines: the three main dimensions must be
-// positive.
+// positive. The diameters the pattern is developed from (the equivalent
+// diameters of elliptical ends) must be positive too, and every one of them
+// finite: a negative short axis or a side angle so small that the derived
+// diameter overflows would otherwise develop into NaN or infinite values.
 bool main_dimensions_positive()
 {
-    if (Mycone.TopDiameter > 0.0f && Mycone.BottomDiameter > 0.0f && Mycone.ConeHeight > 0.0f)
+    const auto usable = [](float v) { return v > 0.0f && std::isfinite(v); };
+    const float T = Mycone.TopDiameter;
+    const float B = Mycone.BottomDiameter;
+    const float Td = equivalent_diameter(T, Mycone.TopEllipseWidth);
+    const float Bd = equivalent_diameter(B, Mycone.BottomEllipseWidth);
+    if (usable(T) && usable(B) && usable(Mycone.ConeHeight) && usable(Td) && usable(Bd))
         return true;
     QString title = QStringLiteral("Not Enough Data Input");
-    if (!(Mycone.BottomDiameter > 0.0f))
+    if (!(B > 0.0f && Bd > 0.0f))
         title = QStringLiteral("Calculated Bottom Dia is <= 0");
-    if (!(Mycone.TopDiameter > 0.0f))
+    if (!(T > 0.0f && Td > 0.0f))
         title = QStringLiteral("Calculated Top Dia is <= 0");
     message(title);
     return false;
@@ -335,7 +343,11 @@ QString myformat(float value)
     if (digits.rfind("0.", 0) == 0)
         digits.erase(0, 1);
     QString out = QString::fromStdString((negative ? "-" : "") + digits);
-    out.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    // The locale's separator when it is a comma; any other one (such as the
+    // Arabic decimal separator) could not be read back from the edit, so a
+    // point is written then.
+    if (QLocale().decimalPoint() == QStringLiteral(","))
+        out.replace(QLatin1Char('.'), QLatin1Char(','));
     return out;
 }
 

@@ -70,7 +70,8 @@ float angle_from_edit(const QString &edit, bool *ok = nullptr);
 
 // The display text of a number, pattern "####.####": at most four decimals,
 // no trailing zeros, no leading zero before the separator, empty for zero;
-// the separator is the locale's.
+// the separator is the locale's when that is a comma, else a point (the
+// readers accept only those two).
 QString myformat(float value);
 
 // The value of BendSpinBox truncated toward zero.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -342,6 +343,40 @@ TEST_F(ConeDerivation, FlatPatternMessages)
     set({6, 10, 0, 100, 0});
     ASSERT_TRUE(calculate_three_items());
     EXPECT_LT(Mycone.ConeHeight, 0);
+    EXPECT_FALSE(calculate_regular_items());
+    EXPECT_EQ(ui.boxes, QStringList{"Not Enough Data Input"});
+}
+
+// Ends whose developed diameter is not a positive number, and derived
+// dimensions that overflow, stop the flat-pattern step instead of developing
+// NaN or infinite values.
+TEST_F(ConeDerivation, FlatPatternRefusesUnusableDiameters)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float T, B, H, topWidth, bottomWidth;
+        const char *box;
+    } cases[] = {
+        {10, 20, 5, -20, 0, "Calculated Top Dia is <= 0"},     // NaN perimeter
+        {10, 20, 5, -30, 0, "Calculated Top Dia is <= 0"},     // negative perimeter
+        {10, 20, 5, 0, -40, "Calculated Bottom Dia is <= 0"},
+        {10, 10, 5, -20, -20, "Calculated Top Dia is <= 0"},   // a cylinder
+        {6, inf, 4, 0, 0, "Not Enough Data Input"},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        set({c.T, c.B, c.H, 0, 0});
+        Mycone.TopEllipseWidth = c.topWidth;
+        Mycone.BottomEllipseWidth = c.bottomWidth;
+        EXPECT_FALSE(calculate_regular_items()) << c.box;
+        EXPECT_FALSE(calculate_cylinder_items()) << c.box;
+        EXPECT_EQ(ui.boxes, QStringList({QString::fromLatin1(c.box), QString::fromLatin1(c.box)})) << c.T;
+        EXPECT_EQ(Mycone.WidthX, 0.0f);
+    }
+    // A side angle so small that the derived bottom diameter overflows.
+    SetUp();
+    set({6, 0, 4, 1e-38f, 0});
+    ASSERT_TRUE(calculate_three_items());
     EXPECT_FALSE(calculate_regular_items());
     EXPECT_EQ(ui.boxes, QStringList{"Not Enough Data Input"});
 }

@@ -58,6 +58,14 @@ TEST(ConeFormat, UsesTheLocaleDecimalSeparator)
     EXPECT_EQ(myformat(1234.5f), QStringLiteral("1234,5")); // no thousands separator
 }
 
+TEST(ConeFormat, WritesOnlySeparatorsTheReadersAccept)
+{
+    // The Arabic decimal separator would not parse back: a point is written.
+    LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(myformat(12.5f), QStringLiteral("12.5"));
+    EXPECT_FLOAT_EQ(text_to_float(myformat(-0.25f)), -0.25f);
+}
+
 TEST_F(ConeInput, UnitsNamesLabelsAndConversions)
 {
     const struct {
