@@ -412,14 +412,7 @@ float get_flat_angle(float topDiameter, float bottomDiameter)
 
 void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, float radius)
 {
-    ring.clear();
-    if (count <= 0)
-        return;
-    ring.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const float a = static_cast<float>(double(i) / double(count) * 360.0 * Pi / 180.0);
-        ring.push_back(point3D(radius * std::cos(a) + xOffset, 0.0f, radius * std::sin(a)));
-    }
+    make_circle(ring, count, xOffset, radius);
 }
 
 void project_if_needed(TPathArray &ring, bool top)

@@ -16,20 +16,6 @@ bool isTop(const TGridPlane3D &plane)
     return &plane == &scene3D().TopPlane;
 }
 
-void makeCircleOf(TPathArray &ring, std::int32_t count, float xOffset, float radius)
-{
-    ring.clear();
-    if (count <= 0)
-        return;
-    ring.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const float a = static_cast<float>((double(i) / double(count)) * 360.0 * std::numbers::pi / 180.0);
-        const float c = static_cast<float>(std::cos(double(a)));
-        const float s = static_cast<float>(std::sin(double(a)));
-        ring.push_back(point3D(radius * c + xOffset, 0.0f, radius * s));
-    }
-}
-
 void modifyEllipse(TPathArray &ring, bool top)
 {
     const float a = (top ? Mycone.TopDiameter : Mycone.BottomDiameter) / 2.0f;
@@ -45,7 +31,7 @@ void modifyEllipse(TPathArray &ring, bool top)
 // end has a short axis.
 void makeEndRing(TPathArray &ring, std::int32_t count, bool top)
 {
-    makeCircleOf(ring, count, 0.0f, (top ? Mycone.TopDiameter : Mycone.BottomDiameter) / 2.0f);
+    make_circle(ring, count, 0.0f, (top ? Mycone.TopDiameter : Mycone.BottomDiameter) / 2.0f);
     if ((top ? Mycone.TopEllipseWidth : Mycone.BottomEllipseWidth) != 0.0f)
         modifyEllipse(ring, top);
 }
@@ -65,9 +51,23 @@ TPoint3D anchorLocal(bool top, const TPoint3D &p)
 
 } // namespace
 
+void make_circle(TPathArray &ring, std::int32_t count, float xOffset, float radius)
+{
+    ring.clear();
+    if (count <= 0)
+        return;
+    ring.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const float a = static_cast<float>((double(i) / double(count)) * 360.0 * std::numbers::pi / 180.0);
+        const float c = static_cast<float>(std::cos(double(a)));
+        const float s = static_cast<float>(std::sin(double(a)));
+        ring.push_back(point3D(radius * c + xOffset, 0.0f, radius * s));
+    }
+}
+
 void make_circle(TPathArray &ring, float xOffset, float radius)
 {
-    makeCircleOf(ring, RingResolution, xOffset, radius);
+    make_circle(ring, RingResolution, xOffset, radius);
 }
 
 void modify_ellipse_width(TPathArray &ring, const TGridPlane3D &plane)

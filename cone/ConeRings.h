@@ -24,6 +24,9 @@ void make_cone(bool print);
 // Replaces the ring with RingResolution points of the circle of that radius
 // about (xOffset, 0, 0); no points when RingResolution is 0 or less.
 void make_circle(TPathArray &ring, float xOffset, float radius);
+// The same with count points: point i at (i / count) * 360 degrees; no points
+// when count is 0 or less.
+void make_circle(TPathArray &ring, std::int32_t count, float xOffset, float radius);
 
 // Turns every point of the ring into the point of the end's ellipse at the
 // point's direction angle: a = diameter / 2 along x, b = short axis / 2 along
