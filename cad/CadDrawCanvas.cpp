@@ -144,6 +144,17 @@ QPen TCadCanvas::MakePen() const
     return pen;
 }
 
+void TCadCanvas::SetShapeStyle(QPainter &p, bool filled) const
+{
+    if (filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(FFillColor));
+    } else {
+        p.setPen(MakePen());
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
 QRectF TCadCanvas::ClipBounds() const
 {
     const double m = 4.0 + 2.0 * std::max(1.0, FStrokeThickness);
@@ -233,13 +244,7 @@ void TCadCanvas::Ellipse(const QRectF &box, bool filled)
     QPainter *p = Target();
     if (!p)
         return;
-    if (filled) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgba(FFillColor));
-    } else {
-        p->setPen(MakePen());
-        p->setBrush(Qt::NoBrush);
-    }
+    SetShapeStyle(*p, filled);
     p->drawEllipse(box.normalized());
 }
 
@@ -256,13 +261,7 @@ void TCadCanvas::Rectangle(const QRectF &box, bool filled)
     QRectF r = box;
     if (!ClipRect(r))
         return;
-    if (filled) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgba(FFillColor));
-    } else {
-        p->setPen(MakePen());
-        p->setBrush(Qt::NoBrush);
-    }
+    SetShapeStyle(*p, filled);
     p->drawRect(r);
 }
 
@@ -275,13 +274,7 @@ void TCadCanvas::Polygon(const QPolygonF &points, bool filled)
     QPainter *p = Target();
     if (!p)
         return;
-    if (filled) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgba(FFillColor));
-    } else {
-        p->setPen(MakePen());
-        p->setBrush(Qt::NoBrush);
-    }
+    SetShapeStyle(*p, filled);
     p->drawPolygon(points);
 }
 

@@ -82,6 +82,8 @@ private:
     QPainter *Target();
     // Cuts r to ClipBounds(); false when nothing of it lies inside.
     bool ClipRect(QRectF &r) const;
+    // A filled shape: fill colour, no outline; otherwise the pen, no fill.
+    void SetShapeStyle(QPainter &p, bool filled) const;
 
     QImage FImage;
     std::unique_ptr<QPainter> FPainter;
