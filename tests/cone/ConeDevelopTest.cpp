@@ -6,12 +6,11 @@
 #include "ConeDevelop.h"
 #include "ConeRings.h"
 #include "ConeTypes.h"
-#include "ConeUi.h"
+#include "ConeModelFakeUi.h"
 #include "Preview3D.h"
 
 #include <QLocale>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -25,38 +24,6 @@
 namespace {
 
 constexpr double Deg = 180.0 / std::numbers::pi;
-
-class DevelopFakeUi : public TConeUi {
-public:
-    DevelopFakeUi() { setConeUi(this); }
-    ~DevelopFakeUi() override { setConeUi(nullptr); }
-    DevelopFakeUi(const DevelopFakeUi &) = delete;
-    DevelopFakeUi &operator=(const DevelopFakeUi &) = delete;
-
-    QString text(const QString &control) const override { return texts.value(control); }
-    void setText(const QString &control, const QString &t) override { texts[control] = t; }
-    void setTextColor(const QString &, std::uint32_t) override {}
-    double value(const QString &control) const override { return values.value(control, 0.0); }
-    void setValue(const QString &control, double v) override { values[control] = v; }
-    int unitIndex() const override { return units; }
-    int myMessage(const QString &title, const QString &, int, const QString &) override
-    {
-        boxes << title;
-        return 1;
-    }
-    void showMessage(const QString &t) override { boxes << t; }
-    void setStatus(const QString &t) override { status = t; }
-    void setVisible(const QString &control, bool visible) override { shown[control] = visible; }
-    bool isChecked(const QString &control) const override { return checked.contains(control); }
-
-    QMap<QString, QString> texts;
-    QMap<QString, double> values;
-    QMap<QString, bool> shown;
-    QSet<QString> checked;
-    QStringList boxes;
-    QString status;
-    int units = 0;
-};
 
 struct Part {
     float T = 0, B = 0, H = 0;
@@ -153,7 +120,7 @@ protected:
         return std::all_of(degree.begin(), degree.end(), [](const auto &d) { return d.second % 2 == 0; });
     }
 
-    DevelopFakeUi ui;
+    ConeModelFakeUi ui;
     TCadDraw cad;
     TCadDraw sheet;
 };
@@ -195,8 +162,8 @@ TEST_F(ConeDevelop, InclinedTopDevelopsRadially)
     EXPECT_NEAR(FlatAngle, A, 1e-3);
     EXPECT_NEAR(FlatAngle, 161.0, 0.01);
     EXPECT_EQ(sheet.Elements().Count(), 0) << "the sheet has nothing to show for a modified cone";
-    EXPECT_FALSE(ui.shown.value("SheetDataDisplay", true));
-    EXPECT_FALSE(ui.shown.value("RegularDataDisplay", true));
+    EXPECT_FALSE(ui.visible.value("SheetDataDisplay", true));
+    EXPECT_FALSE(ui.visible.value("RegularDataDisplay", true));
 
     const std::vector<Seg> all = lines();
     ASSERT_EQ(all.size(), 82u); // 40 + 40 curve lines, 2 straight edges
@@ -319,8 +286,8 @@ TEST_F(ConeDevelop, ShiftedTopWalksTrueAnglesAndCloses)
     // Extents box, no panels asked for.
     EXPECT_EQ(lines(DevelopLayers::Box, DevelopColors::Box).size(), 4u);
     EXPECT_EQ(cad.Elements().Count(), 86);
-    EXPECT_FALSE(ui.shown.value("SeamDisplay", true));
-    EXPECT_FALSE(ui.shown.value("BendDisplay", true));
+    EXPECT_FALSE(ui.visible.value("SeamDisplay", true));
+    EXPECT_FALSE(ui.visible.value("BendDisplay", true));
 }
 
 TEST_F(ConeDevelop, TinyShiftSumsTheChordAnglesOfTheWholeRing)
@@ -466,13 +433,13 @@ TEST_F(ConeDevelop, ShiftedTopBendLinesFollowTheSetting)
     ui.values["BendSpinBox"] = 4;
     plot_shape(cad);
     EXPECT_TRUE(lines(DevelopLayers::Bend).empty());
-    EXPECT_FALSE(ui.shown.value("BendDisplay", true));
+    EXPECT_FALSE(ui.visible.value("BendDisplay", true));
 
-    ui.checked << "BendLinesCheckBox";
+    ui.checked["BendLinesCheckBox"] = true;
     RingResolution = 360;
     make_cone(true);
     plot_shape(cad);
-    EXPECT_TRUE(ui.shown.value("BendDisplay", false));
+    EXPECT_TRUE(ui.visible.value("BendDisplay", false));
     const std::vector<Seg> bends = lines(DevelopLayers::Bend, DevelopColors::Bend);
     ASSERT_EQ(bends.size(), 3u);
     // The middle line is the side line at 180 degrees: the longest one.
@@ -487,7 +454,7 @@ TEST_F(ConeDevelop, ShiftedTopBendLinesFollowTheSetting)
 
 TEST_F(ConeDevelop, SeamLineLiesOnTheSideLineOfItsAngle)
 {
-    ui.checked << "SeamLineCheckBox";
+    ui.checked["SeamLineCheckBox"] = true;
     RingResolution = 360; // rings and seam circles pair point by point
     const struct {
         float angle;
@@ -497,7 +464,7 @@ TEST_F(ConeDevelop, SeamLineLiesOnTheSideLineOfItsAngle)
         set_part({.T = 4, .B = 10, .H = 6, .shift = 2});
         Mycone.SeamAngle = c.angle;
         plot_shape(cad);
-        EXPECT_TRUE(ui.shown.value("SeamDisplay", false));
+        EXPECT_TRUE(ui.visible.value("SeamDisplay", false));
         const std::vector<Seg> seam = lines(DevelopLayers::Seam, DevelopColors::Seam);
         ASSERT_EQ(seam.size(), 1u);
         const Seg &s = seam[0];
@@ -566,7 +533,7 @@ TEST_F(ConeDevelop, ExtentsBoxAndItsLabel)
 
 TEST_F(ConeDevelop, EveryElementOnItsLayer)
 {
-    ui.checked << "SeamLineCheckBox" << "BendLinesCheckBox";
+    ui.checked["SeamLineCheckBox"] = ui.checked["BendLinesCheckBox"] = true;
     ui.values["BendSpinBox"] = 4;
     const std::map<std::uint32_t, int> layerOf = {
         {DevelopColors::Outline, DevelopLayers::Outline}, {DevelopColors::Overlap, DevelopLayers::Outline},

@@ -6,7 +6,7 @@
 #include "ConeOps.h"
 #include "ConeOps2.h"
 #include "ConeTypes.h"
-#include "ConeUi.h"
+#include "ConeModelFakeUi.h"
 #include "SheetNesting.h"
 #include "TestApp.h"
 
@@ -24,40 +24,6 @@
 namespace {
 
 constexpr double Deg = 57.2957795131;
-
-// The main window as the drawings see it.
-class DrawingsUi : public TConeUi {
-public:
-    DrawingsUi() { setConeUi(this); }
-    ~DrawingsUi() override { setConeUi(nullptr); }
-    DrawingsUi(const DrawingsUi &) = delete;
-    DrawingsUi &operator=(const DrawingsUi &) = delete;
-
-    QString text(const QString &c) const override { return texts.value(c); }
-    void setText(const QString &c, const QString &t) override { texts[c] = t; }
-    void setTextColor(const QString &, std::uint32_t) override {}
-    double value(const QString &c) const override { return values.value(c, 0.0); }
-    void setValue(const QString &c, double v) override { values[c] = v; }
-    int unitIndex() const override { return units; }
-    int myMessage(const QString &title, const QString &, int, const QString &) override
-    {
-        boxes << title;
-        return 1;
-    }
-    void showMessage(const QString &t) override { plain << t; }
-    void setStatus(const QString &t) override { status = t; }
-    void setVisible(const QString &c, bool v) override { visible[c] = v; }
-    bool isChecked(const QString &c) const override { return checked.value(c, false); }
-
-    QMap<QString, QString> texts;
-    QMap<QString, double> values;
-    QMap<QString, bool> visible;
-    QMap<QString, bool> checked;
-    int units = 0;
-    QStringList boxes;
-    QStringList plain;
-    QString status;
-};
 
 class ConeDrawingsTest : public ::testing::Test {
 protected:
@@ -112,7 +78,7 @@ protected:
         return out;
     }
 
-    DrawingsUi ui;
+    ConeModelFakeUi ui;
     TCadDraw cad1;
     TCadDraw cad2;
     double sheetWidth = 48.0;

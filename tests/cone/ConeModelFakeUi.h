@@ -40,10 +40,14 @@ public:
     }
     void showMessage(const QString &t) override { plain << t; }
     void setStatus(const QString &t) override { status = t; }
+    void setVisible(const QString &control, bool v) override { visible[control] = v; }
+    bool isChecked(const QString &control) const override { return checked.value(control, false); }
 
     QMap<QString, QString> texts;
     QMap<QString, std::uint32_t> colors;
     QMap<QString, double> values;
+    QMap<QString, bool> visible;
+    QMap<QString, bool> checked; // check boxes the test has ticked
     int units = 0;
     QStringList boxes;  // titles shown through the message box
     QStringList plain;  // texts shown in the plain message dialog
