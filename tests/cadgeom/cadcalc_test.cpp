@@ -4,15 +4,8 @@
 #include <cmath>
 
 #include "CadCalc.h"
+#include "GeomShapes.h"
 #include "RorEzerEVEZor.h"
-
-namespace {
-
-TDPoint P(double x, double y, double z = 0.0) { return {x, y, z}; }
-TDLine L(TDPoint a, TDPoint b) { return {a, b}; }
-TDArc C(TDPoint c, double r) { TDArc a; a.Center = c; a.r = r; return a; }
-
-} // namespace
 
 TEST(CadCalc, NameAndVersion)
 {

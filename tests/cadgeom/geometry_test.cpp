@@ -5,24 +5,8 @@
 #include <limits>
 
 #include "GeomStatus.h"
+#include "GeomShapes.h"
 #include "RorEzerEVEZor.h"
-
-namespace {
-
-TDPoint P(double x, double y, double z = 0.0) { return {x, y, z}; }
-TDLine L(TDPoint a, TDPoint b) { return {a, b}; }
-TDArc C(TDPoint c, double r) { TDArc a; a.Center = c; a.r = r; return a; }
-
-void expectPoint(const TDPoint &p, double x, double y, double z, double tol)
-{
-    EXPECT_NEAR(p.x, x, tol);
-    EXPECT_NEAR(p.y, y, tol);
-    EXPECT_NEAR(p.z, z, tol);
-}
-
-const TDPoint kUnset{-777.0, -777.0, -777.0};
-
-} // namespace
 
 TEST(FixAngle, StepsExactlyForOrdinaryTurns)
 {

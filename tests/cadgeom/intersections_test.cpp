@@ -4,20 +4,10 @@
 #include <cmath>
 
 #include "CadCalc.h"
+#include "GeomShapes.h"
 #include "RorEzerEVEZor.h"
 
 namespace {
-
-TDPoint P(double x, double y, double z = 0.0) { return {x, y, z}; }
-TDLine L(TDPoint a, TDPoint b) { return {a, b}; }
-TDArc C(TDPoint c, double r) { TDArc a; a.Center = c; a.r = r; return a; }
-
-void expectPoint(const TDPoint &p, double x, double y, double z, double tol)
-{
-    EXPECT_NEAR(p.x, x, tol);
-    EXPECT_NEAR(p.y, y, tol);
-    EXPECT_NEAR(p.z, z, tol);
-}
 
 // Signed distance of a point from the infinite line through l (positive to
 // the left of its direction).
@@ -34,7 +24,6 @@ double offCircle(const TDArc &c, const TDPoint &p)
     return std::fabs(std::hypot(p.x - c.Center.x, p.y - c.Center.y) - std::fabs(c.r));
 }
 
-const TDPoint kUnset{-777.0, -777.0, -777.0};
 const TDLine kUnsetLine{kUnset, kUnset};
 
 void expectUnset(const TDPoint &p) { expectPoint(p, -777, -777, -777, 0); }
