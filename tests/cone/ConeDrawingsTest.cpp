@@ -452,6 +452,17 @@ void reach(const TElement &e, std::vector<std::pair<double, double>> &pts)
 struct SheetReport {
     int copies = 0;
     double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+
+    // Widens the reach to the points.
+    void take(const std::vector<std::pair<double, double>> &pts)
+    {
+        for (const auto &p : pts) {
+            minX = std::min(minX, p.first);
+            maxX = std::max(maxX, p.first);
+            minY = std::min(minY, p.second);
+            maxY = std::max(maxY, p.second);
+        }
+    }
 };
 
 // The copies whose apex (arc centre) lies on the plain sheet (x < 0) or the
@@ -474,12 +485,7 @@ SheetReport copiesOn(TCadDraw &cad2, bool turned)
         reach(e, pts);
     }
     rep.copies = static_cast<int>(apexes.size());
-    for (const auto &p : pts) {
-        rep.minX = std::min(rep.minX, p.first);
-        rep.maxX = std::max(rep.maxX, p.first);
-        rep.minY = std::min(rep.minY, p.second);
-        rep.maxY = std::max(rep.maxY, p.second);
-    }
+    rep.take(pts);
     return rep;
 }
 
@@ -490,12 +496,7 @@ SheetReport extentOf(TCadDraw &cad)
     std::vector<std::pair<double, double>> pts;
     for (int i = 0; i < cad.Elements().Count(); ++i)
         reach(*cad.Elements().GetElement(i), pts);
-    for (const auto &p : pts) {
-        rep.minX = std::min(rep.minX, p.first);
-        rep.maxX = std::max(rep.maxX, p.first);
-        rep.minY = std::min(rep.minY, p.second);
-        rep.maxY = std::max(rep.maxY, p.second);
-    }
+    rep.take(pts);
     return rep;
 }
 
