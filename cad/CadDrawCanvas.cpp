@@ -18,6 +18,8 @@ constexpr int kMaxSide = 32767;
 // segments instead of a canvas curve.
 constexpr double kMaxCurveRadius = 50000.0;
 
+constexpr double kDegPerRad = 57.2957795131;
+
 } // namespace
 
 bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r)
@@ -213,21 +215,20 @@ void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, d
         QPainterPath path;
         path.arcMoveTo(box, -start);
         path.arcTo(box, -start, -sweep);
-        p->setPen(MakePen());
-        p->setBrush(Qt::NoBrush);
+        SetShapeStyle(*p, false);
         p->drawPath(path);
         return;
     }
     // A huge radius: a chain of chords short enough to stay within half a
     // pixel of the curve, each clipped to the bitmap.
     const double r = std::max(rx, ry);
-    const double span = std::fabs(sweep) / 57.2957795131;
+    const double span = std::fabs(sweep) / kDegPerRad;
     const double n = std::clamp(std::ceil(span * std::sqrt(r / 4.0)), 1.0, 20000.0);
     const QPen pen = MakePen();
-    double px = cx + rx * std::cos(start / 57.2957795131);
-    double py = cy + ry * std::sin(start / 57.2957795131);
+    double px = cx + rx * std::cos(start / kDegPerRad);
+    double py = cy + ry * std::sin(start / kDegPerRad);
     for (int k = 1; k <= static_cast<int>(n); ++k) {
-        const double a = (start + sweep * k / n) / 57.2957795131;
+        const double a = (start + sweep * k / n) / kDegPerRad;
         const double qx = cx + rx * std::cos(a);
         const double qy = cy + ry * std::sin(a);
         PaintLine(*p, pen, px, py, qx, qy, bounds);
