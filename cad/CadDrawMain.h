@@ -203,7 +203,6 @@ private:
     void fire_change_view();
     // The colour an element is drawn in by its highlight code.
     TAlphaColor highlight_color(const TElement &Element) const;
-    void draw_element_kind(const TElement &Element, double ellipseX);
     void set_print_color(TAlphaColor Color);
     // Routes a line between two pixels: stroke only while clipboard_on, the
     // printer while print_on, the bitmap otherwise.
