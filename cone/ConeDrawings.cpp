@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.2957795131;
-
-double rad(double degrees) { return degrees / DegreesPerRadian; }
-
 // The seam overlap at model size, or 0 when there is none (a negative
 // overlap counts as none).
 float model_overlap()
@@ -188,10 +184,10 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
 
     const double a1 = 90.0 - A / 2.0;
     const double a2 = 90.0 + A / 2.0;
-    double xo = R * std::cos(rad(a1));
-    double yo = R * std::sin(rad(a1));
-    double xi = r * std::cos(rad(a1));
-    double yi = r * std::sin(rad(a1));
+    double xo = R * std::cos(cone_radians(a1));
+    double yo = R * std::sin(cone_radians(a1));
+    double xi = r * std::cos(cone_radians(a1));
+    double yi = r * std::sin(cone_radians(a1));
 
     Mycone.InnerCord = static_cast<float>(2.0 * xi);
     Mycone.OuterCord = static_cast<float>(2.0 * xo);
@@ -287,8 +283,8 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
             float ang = static_cast<float>(a1);
             for (int i = 0; i < n; ++i) {
                 ang = ang + step;
-                const double c = std::cos(rad(ang));
-                const double s = std::sin(rad(ang));
+                const double c = std::cos(cone_radians(ang));
+                const double s = std::sin(cone_radians(ang));
                 line2(cad1, LightGrey, R * c, R * s, r * c, r * s);
             }
         }

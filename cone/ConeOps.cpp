@@ -87,16 +87,6 @@ void message(const QString &title)
     coneUi().myMessage(title, QString(), 0, QString());
 }
 
-double radians(double degrees)
-{
-    return degrees / static_cast<double>(ConeDegreesPerRadian);
-}
-
-double degrees(double radians)
-{
-    return radians * static_cast<double>(ConeDegreesPerRadian);
-}
-
 // x of the point at angle theta (degrees) on the circle of radius r about the
 // origin, through the calculator.
 double run_at_angle(float r, float theta)
@@ -429,16 +419,17 @@ bool calculate_three_items()
             message(QStringLiteral("Side Length must be longer than Height"));
             return false;
         }
-        c.SideAngle = static_cast<float>(90.0 - degrees(std::acos(static_cast<double>(c.ConeHeight / c.SideLength))));
+        c.SideAngle =
+            static_cast<float>(90.0 - cone_degrees(std::acos(static_cast<double>(c.ConeHeight / c.SideLength))));
         return true;
     };
     const auto height_from_angle = [&c]() {
         c.ConeHeight = static_cast<float>((c.BottomDiameter - c.TopDiameter) / 2.0f *
-                                          std::tan(radians(c.SideAngle)));
+                                          std::tan(cone_radians(c.SideAngle)));
     };
     // Twice the horizontal run of the side for a given height and angle.
     const auto run_from_height = [&c]() {
-        const double t = radians(c.SideAngle);
+        const double t = cone_radians(c.SideAngle);
         return 2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t);
     };
     // The other diameter from one diameter and twice the run.
@@ -514,7 +505,7 @@ bool calculate_regular_items()
     const float H = c.ConeHeight;
     const float d = (Bd - Td) / 2.0f;
     const double pi = std::numbers::pi;
-    c.SideAngle = static_cast<float>(degrees(pi / 2.0 - std::atan(static_cast<double>(d / H))));
+    c.SideAngle = static_cast<float>(cone_degrees(pi / 2.0 - std::atan(static_cast<double>(d / H))));
     c.SideLength = std::sqrt(d * d + H * H);
 
     const float alpha = static_cast<float>(std::atan(static_cast<double>(d / H)));
@@ -533,7 +524,7 @@ bool calculate_regular_items()
     if (n > 1)
         phi /= static_cast<float>(n);
     const float W = phi < pi ? static_cast<float>(2.0 * R * std::sin(phi / 2.0)) : 2.0f * R;
-    c.AngleA = static_cast<float>(degrees(phi));
+    c.AngleA = static_cast<float>(cone_degrees(phi));
 
     colour_main_edits();
 

@@ -116,3 +116,6 @@ TCadCalc &coneCalc();
 
 // Degrees per radian as the model's trigonometry uses it.
 inline constexpr long double ConeDegreesPerRadian = 57.2957795131L;
+// Degrees into radians and radians into degrees with it, in 64-bit floats.
+inline double cone_radians(double degrees) { return degrees / static_cast<double>(ConeDegreesPerRadian); }
+inline double cone_degrees(double radians) { return radians * static_cast<double>(ConeDegreesPerRadian); }

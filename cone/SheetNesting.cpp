@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.2957795131;
-
-double rad(double degrees) { return degrees / DegreesPerRadian; }
-
 // A clearance below zero is a bad number: reported like one and taken as 0.
 void check_clearance(float &clearance, const char *edit)
 {
@@ -102,13 +98,13 @@ int display_regular_sheet(TCadDraw &cad2)
     const float r = Mycone.SmallRadius;
     const float R = Mycone.LargeRadius;
     const float A = Mycone.AngleA;
-    const double s = r * std::sin(rad(A / 2.0));
+    const double s = r * std::sin(cone_radians(A / 2.0));
     const double d = std::sqrt(static_cast<double>(R) * R - s * s);
     float h0 = 0.0f;
     if (A < 180.0f)
         h0 = static_cast<float>(Mycone.HeightY - (R - d));
     else if (A < 270.0f)
-        h0 = static_cast<float>(Mycone.HeightY - std::fabs(std::sin(rad(A / 2.0 - 90.0))) * (R - r));
+        h0 = static_cast<float>(Mycone.HeightY - std::fabs(std::sin(cone_radians(A / 2.0 - 90.0))) * (R - r));
     else
         h0 = Mycone.HeightY;
 
@@ -149,7 +145,7 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
     const bool overlap = Mycone.Overlap > 0.0f;
     const TDLine &ol = Mycone.OverlapLine;
 
-    const double a = rad(90.0 - A / 2.0);
+    const double a = cone_radians(90.0 - A / 2.0);
     const TDPoint edgeInner{r * std::cos(a), r * std::sin(a), 0.0};
     const TDPoint edgeOuter{R * std::cos(a), R * std::sin(a), 0.0};
     // The copy's lower corners: the overlap line's ends when there is one.
@@ -248,8 +244,8 @@ void draw_little_cone(TCadDraw &cad2, float r, float R, float A, float X, float 
         return;
     const double a1 = 90.0 - A / 2.0;
     const double a2 = 90.0 + A / 2.0;
-    const double c = std::cos(rad(a1));
-    const double s = std::sin(rad(a1));
+    const double c = std::cos(cone_radians(a1));
+    const double s = std::sin(cone_radians(a1));
     arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, R);
     arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, r);
     line2(cad2, SheetColors::Piece, X + r * c, Y + r * s, X + R * c, Y + R * s);
