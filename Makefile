@@ -3,10 +3,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake make g++ qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri \
-           libgtest-dev xvfb xauth fonts-dejavu-core
+           libgtest-dev xvfb xauth fonts-dejavu-core libbenchmark-dev \
+           python3 python3-ezdxf libocct-data-exchange-dev qpdf poppler-utils \
+           clang libclang-rt-14-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build bench deps configure clean
 
 run: build
 	./$(BUILD_DIR)/quenlar
@@ -14,6 +16,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks are built on demand and never run by `make test`.
+bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD_DIR)/bench/*_bench; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; \
+	  QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
+	done
 
 build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
