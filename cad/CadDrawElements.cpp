@@ -35,9 +35,13 @@ int TElement::Index() const
 {
     if (!FElements)
         return -1;
+    if (FElements->GetElement(FIndexHint) == this)
+        return FIndexHint;
     for (int i = 0; i < FElements->Count(); ++i)
-        if (FElements->GetElement(i) == this)
+        if (FElements->GetElement(i) == this) {
+            FIndexHint = i;
             return i;
+        }
     return -1;
 }
 
@@ -51,6 +55,7 @@ TElement *TElements::Insert(int Index)
     Index = std::clamp(Index, 0, Count());
     auto e = std::make_unique<TElement>(this);
     e->FID = FNextID++;
+    e->FIndexHint = Index;
     TElement *raw = e.get();
     FItems.insert(FItems.begin() + Index, std::move(e));
     return raw;
@@ -88,13 +93,14 @@ void TElements::Delete(int Index)
 
 void TElements::ClearDeleted()
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FItems[static_cast<std::size_t>(i)]->Deleted())
-            FItems.erase(FItems.begin() + i);
+    std::erase_if(FItems, [](const std::unique_ptr<TElement> &e) { return e->Deleted(); });
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        FItems[i]->FIndexHint = static_cast<int>(i);
 }
 
 void TElements::Draw()
 {
+    THostDrawing drawing(FHost);
     for (int i = 0; i < Count(); ++i)
         FItems[static_cast<std::size_t>(i)]->Draw();
 }
@@ -106,6 +112,7 @@ void TElements::AddToGroup(int Index)
 
 void TElements::ClearGroup()
 {
+    THostDrawing drawing(FHost);
     for (int i = 0; i < Count(); ++i) {
         TElement &e = *FItems[static_cast<std::size_t>(i)];
         if (!e.Deleted())

@@ -28,6 +28,30 @@ public:
     virtual void DrawElement(int Index) = 0;
     // Clears the bitmap and plots every element.
     virtual void Redraw() = 0;
+    // Bracket a run of element draws so that they share one painter; they
+    // nest. Nothing by default.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+};
+
+// Brackets the element draws of its lifetime on a host (none: nothing).
+class THostDrawing {
+public:
+    explicit THostDrawing(TElementHost *Host) : FHost(Host)
+    {
+        if (FHost)
+            FHost->BeginDrawing();
+    }
+    ~THostDrawing()
+    {
+        if (FHost)
+            FHost->EndDrawing();
+    }
+    THostDrawing(const THostDrawing &) = delete;
+    THostDrawing &operator=(const THostDrawing &) = delete;
+
+private:
+    TElementHost *FHost;
 };
 
 // Element kinds (Etype) and their coordinates 1 to 6:
@@ -115,6 +139,7 @@ public:
     void Draw();
 
     // Position in the owning list, -1 when the element is in no list.
+    // Constant time while the list keeps its order; a search otherwise.
     int Index() const;
     // Identifier given by the list when the element was added.
     int ID() const { return FID; }
@@ -137,6 +162,8 @@ private:
     coordsx FCoords;
     QString FText;
     int FID = -1;
+    // The position last known; checked before it is trusted.
+    mutable int FIndexHint = -1;
 };
 
 class TElements {
@@ -172,7 +199,7 @@ public:
 
     // Frees the element at Index at once (an index outside the list is ignored).
     void Delete(int Index);
-    // Frees every element marked deleted.
+    // Frees every element marked deleted (one pass, order kept).
     void ClearDeleted();
     // Draws every element, first to last.
     void Draw();

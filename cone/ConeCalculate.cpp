@@ -230,6 +230,13 @@ void Clear_Data()
     ui.setFocus(QStringLiteral("TopDiameter"));
 }
 
+void clear_results()
+{
+    // The sheet panel, which holds the sheet size, stays shown.
+    clear_drawing(sheetDrawing());
+    clear_dims();
+}
+
 void set_bend_box(bool visible) { coneUi().setVisible(QStringLiteral("BendDisplay"), visible); }
 
 void set_seam_box(bool visible) { coneUi().setVisible(QStringLiteral("SeamDisplay"), visible); }
