@@ -24,6 +24,10 @@ constexpr double kMaxCurveRadius = 50000.0;
 
 bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r)
 {
+    // Wholly inside (which also means finite): nothing to cut.
+    if (x1 >= r.left() && x1 <= r.right() && x2 >= r.left() && x2 <= r.right() && y1 >= r.top() &&
+        y1 <= r.bottom() && y2 >= r.top() && y2 <= r.bottom())
+        return true;
     if (!is_fin(x1) || !is_fin(y1) || !is_fin(x2) || !is_fin(y2))
         return false;
     const double dx = x2 - x1;

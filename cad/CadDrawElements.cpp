@@ -35,6 +35,7 @@ int TElement::Index() const
 {
     if (!FElements)
         return -1;
+    FElements->RenumberPositions();
     if (FElements->GetElement(FIndexHint) == this)
         return FIndexHint;
     for (int i = 0; i < FElements->Count(); ++i)
@@ -56,6 +57,8 @@ TElement *TElements::Insert(int Index)
     auto e = std::make_unique<TElement>(this);
     e->FID = FNextID++;
     e->FIndexHint = Index;
+    if (Index < Count())
+        FPositionsStale = true; // the elements behind it move up
     TElement *raw = e.get();
     FItems.insert(FItems.begin() + Index, std::move(e));
     return raw;
@@ -89,13 +92,22 @@ void TElements::Delete(int Index)
     if (Index < 0 || Index >= Count())
         return;
     FItems.erase(FItems.begin() + Index);
+    FPositionsStale = true;
+}
+
+void TElements::RenumberPositions() const
+{
+    if (!FPositionsStale)
+        return;
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        FItems[i]->FIndexHint = static_cast<int>(i);
+    FPositionsStale = false;
 }
 
 void TElements::ClearDeleted()
 {
-    std::erase_if(FItems, [](const std::unique_ptr<TElement> &e) { return e->Deleted(); });
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        FItems[i]->FIndexHint = static_cast<int>(i);
+    if (std::erase_if(FItems, [](const std::unique_ptr<TElement> &e) { return e->Deleted(); }) > 0)
+        FPositionsStale = true;
 }
 
 void TElements::Draw()

@@ -142,7 +142,8 @@ public:
     void Draw();
 
     // Position in the owning list, -1 when the element is in no list.
-    // Constant time while the list keeps its order; a search otherwise.
+    // Constant time; the first call after elements were removed or inserted
+    // before others renumbers the list once.
     int Index() const;
     // Identifier given by the list when the element was added.
     int ID() const { return FID; }
@@ -202,6 +203,9 @@ public:
 
     // Frees the element at Index at once (an index outside the list is ignored).
     void Delete(int Index);
+    // Brings every element's known position up to date after elements were
+    // removed or inserted before others (nothing otherwise).
+    void RenumberPositions() const;
     // Frees every element marked deleted (one pass, order kept).
     void ClearDeleted();
     // Draws every element, first to last.
@@ -236,6 +240,8 @@ private:
     std::intptr_t FTag = 0;
     int FNextID = 0;
     std::vector<std::unique_ptr<TElement>> FItems;
+    // Some element's known position is out of date.
+    mutable bool FPositionsStale = false;
 };
 
 class TElementChain : public TElements {
