@@ -7,6 +7,7 @@
 #include "ConeTypes.h"
 #include "Preview3D.h"
 #include "ModalSeam.h"
+#include "MyAppData.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -461,6 +462,9 @@ void TMainForm::connectHandlers()
 
 void TMainForm::FormCreate(QObject *)
 {
+    // The data folder, the bundle folder and the version, before anything
+    // reads them.
+    initAppPaths();
     TabControl1->setCurrentIndex(0);
     // Start from an empty part: cleared record and edits, empty flat pattern,
     // the camera placed for the cleared record.
