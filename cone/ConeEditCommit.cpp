@@ -1,5 +1,6 @@
 #include "ConeEditCommit.h"
 
+#include "ConeControls.h"
 #include "ConeOps.h"
 #include "ConeTypes.h"
 #include "ConeUi.h"
@@ -8,68 +9,64 @@
 
 namespace {
 
-// How a field's text is read.
-enum class Reading {
-    Length, // myparse, then from the current unit into inches
-    Number, // myparse, no unit (the side angle, degrees)
-    Angle,  // an end plane's angle: a plain number, degrees
-};
-
-// What of the 3D preview follows the stored value.
+// What of the 3D preview follows a stored value.
 enum class Follows { Nothing, TopAnchorY, TopAnchorX, TopPlane, BottomPlane };
 
-struct FieldRule {
-    int field;
-    float TConeData::*value;
-    Reading reading;
+struct CommitRule {
+    ConeControl control;
     bool rewrite; // the edit shows the value in the display format afterwards
     Follows follows;
 };
 
-constexpr FieldRule FieldRules[] = {
-    {1, &TConeData::ConeHeight, Reading::Length, true, Follows::TopAnchorY},
-    {2, &TConeData::TopDiameter, Reading::Length, true, Follows::Nothing},
-    {3, &TConeData::TopAngle, Reading::Angle, true, Follows::TopPlane},
-    {4, &TConeData::BottomDiameter, Reading::Length, true, Follows::Nothing},
-    {5, &TConeData::BottomAngle, Reading::Angle, true, Follows::BottomPlane},
-    {7, &TConeData::TopShift, Reading::Length, true, Follows::TopAnchorX},
-    {8, &TConeData::TopEllipseWidth, Reading::Length, true, Follows::Nothing},
-    {9, &TConeData::BottomEllipseWidth, Reading::Length, true, Follows::Nothing},
-    {10, &TConeData::SideLength, Reading::Length, true, Follows::Nothing},
-    {11, &TConeData::SideAngle, Reading::Number, true, Follows::Nothing},
-    {12, &TConeData::XClearance, Reading::Length, false, Follows::Nothing},
-    {13, &TConeData::YClearance, Reading::Length, false, Follows::Nothing},
-    {14, &TConeData::SheetWidth, Reading::Length, false, Follows::Nothing},
-    {15, &TConeData::SheetHeight, Reading::Length, false, Follows::Nothing},
-    {16, &TConeData::Overlap, Reading::Length, false, Follows::Nothing},
+constexpr CommitRule CommitRules[] = {
+    {ConeControl::ConeHeight, true, Follows::TopAnchorY},
+    {ConeControl::TopDiameter, true, Follows::Nothing},
+    {ConeControl::TopAngle, true, Follows::TopPlane},
+    {ConeControl::BottomDiameter, true, Follows::Nothing},
+    {ConeControl::BottomAngle, true, Follows::BottomPlane},
+    {ConeControl::TopShift, true, Follows::TopAnchorX},
+    {ConeControl::TopEllipseWidth, true, Follows::Nothing},
+    {ConeControl::BottomEllipseWidth, true, Follows::Nothing},
+    {ConeControl::SideLength, true, Follows::Nothing},
+    {ConeControl::SideAngle, true, Follows::Nothing},
+    {ConeControl::XClearenceEdit, false, Follows::Nothing},
+    {ConeControl::YClearenceEdit, false, Follows::Nothing},
+    {ConeControl::SheetWidth, false, Follows::Nothing},
+    {ConeControl::SheetHeight, false, Follows::Nothing},
+    {ConeControl::Overlap, false, Follows::Nothing},
 };
+
+const CommitRule *commitRule(int field)
+{
+    if (field <= 0)
+        return nullptr;
+    for (const CommitRule &rule : CommitRules)
+        if (controlRow(rule.control).tag == field)
+            return &rule;
+    return nullptr;
+}
+
+bool isEndPlaneAngle(ConeControl control)
+{
+    return control == ConeControl::TopAngle || control == ConeControl::BottomAngle;
+}
 
 } // namespace
 
-bool store_committed_edit(int field, const QString &edit)
+bool store_committed_edit(int field)
 {
-    const FieldRule *rule = nullptr;
-    for (const FieldRule &r : FieldRules)
-        if (r.field == field)
-            rule = &r;
+    const CommitRule *rule = commitRule(field);
     if (!rule)
         return false;
+    const ConeControlRow &row = controlRow(rule->control);
+    const QString &edit = controlName(rule->control);
 
     float typed = 0.0f;
-    switch (rule->reading) {
-    case Reading::Length:
-        typed = myparse(edit);
-        Mycone.*rule->value = inch(typed);
-        break;
-    case Reading::Number:
-        typed = myparse(edit);
-        Mycone.*rule->value = typed;
-        break;
-    case Reading::Angle:
+    if (isEndPlaneAngle(rule->control))
         typed = angle_from_edit(edit);
-        Mycone.*rule->value = typed;
-        break;
-    }
+    else
+        typed = myparse(edit);
+    Mycone.*row.value = row.measure == ControlMeasure::Length ? inch(typed) : typed;
     if (rule->rewrite)
         coneUi().setText(edit, myformat(typed));
 
