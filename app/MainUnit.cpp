@@ -143,6 +143,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     row->addWidget(InputScrollBox);
     buildTabs();
     row->addWidget(TabControl1, 1);
+    // The window may be made as small as 410 by 410 (FormResize); the tabs'
+    // contents are then cut off rather than holding the window wider.
+    TabControl1->setMinimumSize(1, 1);
     buildStatusBar();
     connectHandlers();
 
