@@ -107,7 +107,7 @@ void Print_cover()
     p.setBrush(QBrush(Qt::black, Qt::SolidPattern));
     for (const TDataSheetText &t : layout.texts)
         draw_text(p, m, t);
-    p.setPen(QPen(Qt::black));
+    p.setPen(QPen(Qt::black, m.strokeWidth));
     for (const TDataSheetRule &r : layout.rules)
         p.drawLine(r.from, r.to);
 

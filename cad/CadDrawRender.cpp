@@ -261,7 +261,7 @@ void TCadDraw::print_element(const TElement &Element)
 {
     TAlphaColor c = Element.LineColor();
     switch (Element.Highlight()) {
-    case 1:
+    case hlYellow:
         c = 0xFFFFFF00u;
         break;
     case hlGroup:
