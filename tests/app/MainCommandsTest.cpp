@@ -10,6 +10,7 @@
 #include "ConeTypes.h"
 #include "MainUnit.h"
 #include "MyAppData.h"
+#include "PartFileOps.h"
 #include "Preview3D.h"
 #include "Scene3D.h"
 #include "ScriptedSeam.h"
@@ -18,7 +19,9 @@
 #include "StyleBook.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -94,6 +97,18 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("sheet.pdf");
+    const QString part = dir.filePath("part.cone");
+    const QString pattern = dir.filePath("pattern.pdf");
+    // The file dialogs answer with a chosen file.
+    auto answerFile = [&](const QString &path) {
+        seam.onOther = [path](QDialog &d) {
+            auto *files = qobject_cast<QFileDialog *>(&d);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->selectFile(path);
+            return int(QDialog::Accepted);
+        };
+    };
 
     struct Row {
         const char *name;
@@ -131,10 +146,39 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
     CountingConeUi *counter = nullptr;
 
     const Row rows[] = {
-        {"MenuSaveDefinition", "the part file (save)", {}, {}},
-        {"MenuLoadDefinition", "the part file (load)", {}, {}},
+        {"MenuSaveDefinition", nullptr,
+         [&] {
+             rightCone();
+             answerFile(part);
+         },
+         [&] {
+             EXPECT_TRUE(seam.shown.contains("SaveFileDialog"));
+             EXPECT_TRUE(QFileInfo::exists(part));
+             EXPECT_EQ(CurrentConeFile, part);
+         }},
+        {"MenuLoadDefinition", nullptr,
+         [&] {
+             rightCone();
+             ASSERT_TRUE(save_cone_file(part));
+             MainForm->ClearMenuClick(MainForm->ClearMenu);
+             ASSERT_TRUE(MainForm->TopDiameter->text().isEmpty());
+             answerFile(part);
+         },
+         [&] {
+             EXPECT_TRUE(seam.shown.contains("OpenFileDialog"));
+             EXPECT_EQ(MainForm->TopDiameter->text(), "6");
+             EXPECT_EQ(MainForm->LargeRadius->text(), "11.1803");
+         }},
         {"MenuSave3DCAD", "the 3D wire-frame export", {}, {}},
-        {"MenuPrintToPDF", "the flat-pattern PDF", {}, {}},
+        {"MenuPrintToPDF", nullptr,
+         [&] {
+             rightCone();
+             answerFile(pattern);
+         },
+         [&] {
+             EXPECT_GT(QFileInfo(pattern).size(), 1000);
+             EXPECT_EQ(seam.opened, QStringList{pattern});
+         }},
         {"MenuSaveFlatCAD", "the CAD export", {}, {}},
         {"MenuPrintCover", nullptr,
          [&] {
@@ -150,7 +194,21 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
              EXPECT_TRUE(seam.shown.contains("PrintDialog1"));
              EXPECT_GT(QFileInfo(pdf).size(), 1000);
          }},
-        {"SettingsItem", "the settings dialog", {}, {}},
+        {"SettingsItem", nullptr,
+         [&] {
+             rightCone();
+             calculationsBefore = counter->calculations;
+             seam.onOther = [](QDialog &d) {
+                 if (&d != SettingsForm)
+                     return int(QDialog::Rejected);
+                 SettingsForm->BendLinesCheckBox->setChecked(true);
+                 return int(QDialog::Accepted);
+             };
+         },
+         [&] {
+             EXPECT_TRUE(seam.shown.contains("SettingsForm"));
+             EXPECT_EQ(counter->calculations, calculationsBefore + 1);
+         }},
         {"MenuExit", nullptr, {}, [] { EXPECT_FALSE(MainForm->isVisible()); }},
         {"CalculateMenu", nullptr, typedOnly, labelIs(&TMainForm::LargeRadius, "11.1803")},
         {"ResetViewMenu", nullptr, [] { scene3D().CameraX.RotationAngle.X = 40; }, cameraTilt(-15)},
@@ -225,6 +283,7 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
         seam.messages.clear();
         seam.opened.clear();
         seam.onPrint = nullptr;
+        seam.onOther = nullptr;
         if (row.prepare)
             row.prepare();
 
