@@ -6,6 +6,7 @@
 #include "MyAppData.h"
 #include "MyFileOps.h"
 #include "PartFileOps.h"
+#include "PrintFlatPattern.h"
 #include "SettingsUnit.h"
 
 #include <QCheckBox>
@@ -30,7 +31,11 @@ void TMainForm::LoadButtonClick(QObject *)
     if (!fileName.isEmpty())
         load_cone_file(fileName);
 }
-void TMainForm::PrintButtonClick(QObject *) {}
+void TMainForm::PrintButtonClick(QObject *)
+{
+    status(QString());
+    PrintFlatPattern();
+}
 void TMainForm::MenuPrintCoverClick(QObject *) {}
 void TMainForm::MenuSave3DCADClick(QObject *) {}
 void TMainForm::MenuSaveFlatCADClick(QObject *) {}
