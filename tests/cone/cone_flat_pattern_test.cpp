@@ -6,6 +6,7 @@
 
 #include "CadDrawMain.h"
 #include "ConeDevelop.h"
+#include "ConeGlobals.h"
 #include "ConeFlatPattern.h"
 #include "ConeModelFakeUi.h"
 #include "ConeRings.h"
@@ -38,6 +39,11 @@ P3 operator*(double k, const P3 &a) { return {k * a.x, k * a.y, k * a.z}; }
 double dot(const P3 &a, const P3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double length(const P3 &a) { return std::sqrt(dot(a, a)); }
 double distance(const TDPoint &a, const TDPoint &b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Twice the signed area of the triangle a, b, c: positive counter-clockwise.
+double turn(const TDPoint &a, const TDPoint &b, const TDPoint &c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 // The part's end rings of n points in the scene frame (x right, y down, the
 // bottom centre at the origin, the top centre at (shift, -H, 0)). Point i of
@@ -115,19 +121,11 @@ protected:
     void SetUp() override
     {
         ensureApp();
-        ScaleFactor = 1.0f;
-        FlatAngle = 0.0f;
+        resetConeGlobals();
         ui.values["NumSegments"] = 1;
         ui.values["BendSpinBox"] = 0;
     }
-    void TearDown() override
-    {
-        Mycone = TConeData{};
-        preview3D() = TPreview3D{};
-        TopRing.clear();
-        BottomRing.clear();
-        RingResolution = 40;
-    }
+    void TearDown() override { resetConeGlobals(); }
 
     // The record and the 3D pose as a calculation leaves them, and the rings
     // at the given resolution.
@@ -222,6 +220,13 @@ TEST_F(ConeFlatPattern, EveryPatternRollsUpIntoItsPart)
         for (int i = 0; i <= N; ++i)
             expect_length(distance(pattern.top[i], pattern.bottom[i]), length(ref.top[i % N] - ref.bottom[i % N]),
                           "side line " + std::to_string(i));
+
+        // The pattern does not fold over itself: the two triangles between
+        // neighbouring side lines all turn the same way.
+        for (int i = 0; i < N; ++i) {
+            ASSERT_GT(turn(pattern.bottom[i], pattern.bottom[i + 1], pattern.top[i]), 0.0) << i;
+            ASSERT_GT(turn(pattern.bottom[i + 1], pattern.top[i + 1], pattern.top[i]), 0.0) << i;
+        }
 
         // The drawing shows the pattern: its two curves and its two straight
         // edges, the first and the last side line.
