@@ -28,6 +28,30 @@ public:
     virtual void DrawElement(int Index) = 0;
     // Clears the bitmap and plots every element.
     virtual void Redraw() = 0;
+    // Bracket a run of element draws so that they share one painter; they
+    // nest. Nothing by default.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+};
+
+// Brackets the element draws of its lifetime on a host (none: nothing).
+class THostDrawing {
+public:
+    explicit THostDrawing(TElementHost *Host) : FHost(Host)
+    {
+        if (FHost)
+            FHost->BeginDrawing();
+    }
+    ~THostDrawing()
+    {
+        if (FHost)
+            FHost->EndDrawing();
+    }
+    THostDrawing(const THostDrawing &) = delete;
+    THostDrawing &operator=(const THostDrawing &) = delete;
+
+private:
+    TElementHost *FHost;
 };
 
 // Element kinds (Etype) and their coordinates 1 to 6:
@@ -118,6 +142,8 @@ public:
     void Draw();
 
     // Position in the owning list, -1 when the element is in no list.
+    // Constant time; the first call after elements were removed or inserted
+    // before others renumbers the list once.
     int Index() const;
     // Identifier given by the list when the element was added.
     int ID() const { return FID; }
@@ -140,6 +166,8 @@ private:
     coordsx FCoords;
     QString FText;
     int FID = -1;
+    // The position last known; checked before it is trusted.
+    mutable int FIndexHint = -1;
 };
 
 class TElements {
@@ -175,7 +203,10 @@ public:
 
     // Frees the element at Index at once (an index outside the list is ignored).
     void Delete(int Index);
-    // Frees every element marked deleted.
+    // Brings every element's known position up to date after elements were
+    // removed or inserted before others (nothing otherwise).
+    void RenumberPositions() const;
+    // Frees every element marked deleted (one pass, order kept).
     void ClearDeleted();
     // Draws every element, first to last.
     void Draw();
@@ -209,6 +240,8 @@ private:
     std::intptr_t FTag = 0;
     int FNextID = 0;
     std::vector<std::unique_ptr<TElement>> FItems;
+    // Some element's known position is out of date.
+    mutable bool FPositionsStale = false;
 };
 
 class TElementChain : public TElements {

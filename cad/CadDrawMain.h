@@ -152,6 +152,8 @@ public:
     void Redraw() override;
     void DrawElement(int Index) override;
     void DrawItem(TElement &Element) override;
+    void BeginDrawing() override { FCanvas.BeginScene(); }
+    void EndDrawing() override { FCanvas.EndScene(); }
     void DrawLayer(int LayerNumber);
     void DrawAxis();
 

@@ -233,6 +233,7 @@ void add_to_group(TElements &Elements, int Index)
     if (Index < 0 || Index > Elements.Count() - 1)
         return;
     if (Index == 0) {
+        THostDrawing drawing(Elements.Host());
         for (int i = 0; i < Elements.Count(); ++i) {
             TElement &e = *Elements.GetElement(i);
             if (!e.Deleted())

@@ -214,6 +214,13 @@ void Clear_Data()
     ui.setFocus(controlName(ConeControl::TopDiameter));
 }
 
+void clear_results()
+{
+    // The sheet panel, which holds the sheet size, stays shown.
+    clear_drawing(sheetDrawing());
+    clear_dims();
+}
+
 void set_bend_box(bool visible) { coneUi().setVisible(controlName(ConeControl::BendDisplay), visible); }
 
 void set_seam_box(bool visible) { coneUi().setVisible(controlName(ConeControl::SeamDisplay), visible); }

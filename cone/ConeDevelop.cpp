@@ -370,10 +370,20 @@ void make_flat_extents_box(TCadDraw &cad1)
     set_pen(cad1, DevelopColors::Box, DevelopLayers::Box);
     const TSettings &s = cad1.CadSettings();
     const double x0 = s.min_x, y0 = s.min_y, x1 = s.max_x, y1 = s.max_y;
+    TElements &elements = cad1.Elements();
+    const int first = elements.Count();
     line(cad1, x0, y0, x1, y0);
     line(cad1, x1, y0, x1, y1);
     line(cad1, x1, y1, x0, y1);
     line(cad1, x0, y1, x0, y0);
+    // The box lies beneath the drawing: its lines move to the front of the
+    // list, in their order, so that a pattern edge on the box is painted
+    // over it and stays visible.
+    for (int k = first; k < elements.Count(); ++k) {
+        TElement *below = elements.Insert(k - first);
+        below->Assign(*elements.GetElement(k + 1));
+        elements.Delete(k + 1);
+    }
     const float w = static_cast<float>(std::fabs(x1 - x0));
     const float h = static_cast<float>(std::fabs(y1 - y0));
     coneUi().setText(controlName(ConeControl::BoundingBoxLabel),

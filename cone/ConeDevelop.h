@@ -110,7 +110,8 @@ void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, 
 void project_if_needed(TPathArray &ring, bool top);
 
 // The grey box (layer 8) around cad1's current extents (run SetExtents just
-// before), and its size in the user's unit at full size written into
+// before), placed first in the element list so that the drawing paints over
+// it, and its size in the user's unit at full size written into
 // BoundingBoxLabel ("31.42 X 20.00").
 void make_flat_extents_box(TCadDraw &cad1);
 

@@ -53,8 +53,33 @@ bool value_fits(const QString &edit, double value)
     return true;
 }
 
+bool number_character(QChar c) { return c.isDigit() || c == QLatin1Char('.'); }
+
+// True when blanks stand between two numbers ("10 1/2", "3 5"). The parser
+// drops blanks and would join the two into one number.
+bool numbers_split_by_blanks(const QString &text)
+{
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (!text[i].isSpace() || !number_character(text[i - 1]))
+            continue;
+        qsizetype j = i;
+        while (j < text.size() && text[j].isSpace())
+            ++j;
+        if (j < text.size() && number_character(text[j]))
+            return true;
+        i = j - 1;
+    }
+    return false;
+}
+
+// Every reader of a typed number evaluates through here: a text in which
+// blanks separate two numbers is a syntax error.
 double parse_text(const QString &text, int &status)
 {
+    if (numbers_split_by_blanks(text)) {
+        status = psSyntaxError;
+        return 0.0;
+    }
     return Parse(text.toStdString(), status);
 }
 
@@ -217,6 +242,9 @@ QString pre_format_number(const QString &text)
 {
     if (!text.contains(QLatin1Char(',')))
         return text;
+    // Two numbers apart ("1 234,5") stay apart, for the reader to refuse.
+    if (numbers_split_by_blanks(text))
+        return text;
     // The parser ignores blanks; so does the match.
     QString compact = text;
     compact.remove(QLatin1Char(' '));
@@ -252,12 +280,15 @@ double parse_check(const QString &edit)
         ui.setText(edit, s);
     int status = psSyntaxError;
     const double v = parse_text(s, status);
-    if (status == psSyntaxError) {
+    // A syntax error and failed arithmetic ("1/0", "SQRT(-4)") are both bad
+    // numbers: a dimension silently read as 0 would let the calculation go
+    // on with the others.
+    if (status == psSyntaxError || status == psMathError) {
         ui.showMessage(QStringLiteral("Bad number in ") + edit);
         return 0.0;
     }
     if (status != psValue)
-        return 0.0; // empty text or a math error: 0 without a message
+        return 0.0; // empty text: 0 without a message
     if (!value_fits(edit, v)) {
         ui.showMessage(QStringLiteral("Bad number in ") + edit);
         return 0.0;

@@ -48,9 +48,10 @@ bool is_length_edit(const QString &edit);
 
 // Reads a dimension edit for the calculation: normalises a decimal comma (and
 // writes the normalised text back into the edit), evaluates the text and
-// reports a syntax error, a value that is not finite or a length above 1e6
-// inches as "Bad number in <edit>" in the plain message dialog. Gives 0 after
-// any error; empty text and math errors give 0 silently.
+// reports a syntax error (blanks between two numbers, "10 1/2", count as
+// one), failed arithmetic ("1/0"), a value that is not finite or a length
+// above 1e6 inches as "Bad number in <edit>" in the plain message dialog.
+// Gives 0 after any error; an empty text gives 0 silently.
 double parse_check(const QString &edit);
 
 // Reads an edit the user committed (and the overlap). Empty text is 0; decimal
