@@ -4,14 +4,13 @@
 
 #include "CadDrawGeom.h"
 #include "CadDrawOps.h"
+#include "DegreesPerRadian.h"
 
 #include <QFileInfo>
 
 #include <cmath>
 
 namespace {
-
-constexpr double kDegPerRad = 57.2957795131;
 
 // Parameter data uses columns 1 to 64, every other section 1 to 72.
 constexpr std::size_t kParamWidth = 64;
