@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -113,7 +114,7 @@ protected:
     {
         if (MainForm)
             destroyForms();
-        EditGuard = false;
+        resetConeGlobals();
     }
 
     TCommitEdit *edit(const char *name) const

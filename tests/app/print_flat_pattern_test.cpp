@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -106,7 +107,7 @@ protected:
     void TearDown() override
     {
         destroyForms();
-        EditGuard = false;
+        resetConeGlobals();
         QLocale::setDefault(QLocale::c());
     }
     void calculate(const std::map<std::string, QString> &values)
