@@ -7,6 +7,7 @@
 #include "CadDrawWidget.h"
 #include "CommitEdit.h"
 #include "ConeEditCommit.h"
+#include "ConeGlobals.h"
 #include "ConeTypes.h"
 #include "MainUnit.h"
 #include "MyAppData.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         ensureApp();
-        preview3D() = TPreview3D{};
+        resetConeGlobals();
         createForms();
         ASSERT_NE(MainForm, nullptr);
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
@@ -51,8 +52,7 @@ protected:
     {
         destroyForms();
         setConeUi(nullptr);
-        EditGuard = false;
-        preview3D() = TPreview3D{};
+        resetConeGlobals();
     }
 
     // The window on screen and active, as a user sees it.
@@ -354,6 +354,28 @@ TEST_F(MainCommandsTest, TypedDimensionsRecalculateOncePerCommit)
     QTest::keyClick(MainForm->TopDiameter, Qt::Key_Tab);
     QTest::keyClick(MainForm->BottomDiameter, Qt::Key_Return);
     EXPECT_EQ(counting.calculations, expected);
+}
+
+// A spin box counts each arrow step once and a typed value once, on commit.
+TEST_F(MainCommandsTest, SpinBoxesChangeOncePerStepOrTypedValue)
+{
+    showActive();
+    calculated({{MainForm->TopDiameter, "6"}, {MainForm->BottomDiameter, "10"}, {MainForm->ConeHeight, "4"}});
+    MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+    QApplication::processEvents();
+    CountingConeUi counting(coneUi());
+    QSpinBox *spin = MainForm->NumSegments;
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 2);
+    EXPECT_EQ(counting.calculations, 1);
+    spin->selectAll();
+    QTest::keyClicks(spin, "12");
+    EXPECT_EQ(counting.calculations, 1) << "no calculation per keystroke";
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), 12);
+    EXPECT_EQ(counting.calculations, 2);
+    EXPECT_EQ(Mycone.Segments, 12);
 }
 
 // In a locale that writes a decimal comma, a committed "2,5" is read, shown

@@ -6,8 +6,10 @@
 
 #include "CadDrawWidget.h"
 #include "CommitEdit.h"
+#include "ConeGlobals.h"
 #include "ConeTypes.h"
 #include "MainUnit.h"
+#include "PdfChecks.h"
 #include "PrintCover.h"
 #include "ScriptedSeam.h"
 #include "SettingsUnit.h"
@@ -77,6 +79,7 @@ protected:
     void SetUp() override
     {
         ensureApp();
+        resetConeGlobals();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("sheet.pdf");
         createForms();
@@ -100,7 +103,7 @@ protected:
     {
         destroyForms();
         setConeUi(nullptr);
-        EditGuard = false;
+        resetConeGlobals();
     }
 
     void part(std::initializer_list<std::pair<TCommitEdit *, const char *>> values)
@@ -121,10 +124,9 @@ protected:
 
     QImage render()
     {
-        const QString base = dir.filePath("page");
-        const ToolRun r = runTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, base});
-        EXPECT_TRUE(r.ok);
-        return QImage(base + ".png");
+        const std::vector<QImage> pages = renderPages(pdf, 300);
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? QImage() : pages.front();
     }
 
     // Where a drawing's picture ends on the page: its bitmap's pixel
@@ -161,7 +163,7 @@ TEST_F(DataSheetPrintTest, RightConeWithASheet)
         QFile::remove(pdf);
         print();
         ASSERT_TRUE(QFile::exists(pdf));
-        EXPECT_TRUE(runTool("qpdf", {"--check", pdf}).ok);
+        EXPECT_TRUE(qpdfAccepts(pdf));
         EXPECT_TRUE(runTool("pdfinfo", {pdf}).out.contains(QRegularExpression("Title:\\s+Cone-\\s*\\n")));
 
         const QString t = text();
@@ -248,7 +250,7 @@ TEST_F(DataSheetPrintTest, ShiftedTopPrintsTheUnitAndNoSheet)
           {MainForm->SheetHeight, "60"}});
     print();
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_TRUE(runTool("qpdf", {"--check", pdf}).ok);
+    EXPECT_TRUE(qpdfAccepts(pdf));
     const QString t = text();
     for (const char *expected : {"Units: Inches", "Top Shift: 2", "Top Ellipse Short Axis:", "Top Angle:",
                                  "Bottom Angle:", "Bottom Ellipse Short Axis:", "Seam Angle: 0"})
