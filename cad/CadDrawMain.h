@@ -94,6 +94,20 @@ public:
                       TAlphaColor Fillcolor, TAlphaColor LineColor);
     int MakeText(double x1, double y1, const QString &s);
 
+    // ---- CAD files ----------------------------------------------------------------
+    // Writes every writable element as CDL, DXF or IGES after cad_type (any
+    // value but 2 and 3 writes CDL), atomically: a failed save leaves the
+    // previous file as it was. False with the reason when nothing was written.
+    bool SaveToFile(const QString &filename, QString *Reason = nullptr);
+    // Reads a CAD file of the kind cad_type names (any value but 2 and 3
+    // reads CDL and sets cad_type 1) in place of the drawing. 1 when there is
+    // no such file; 0 when it was read; 2 with the reason when it could not be
+    // read, and then the drawing, views, file name and unit stay as they were.
+    int LoadFromFile(const QString &filename, QString *Reason = nullptr);
+    // Makes (x, Y, Z) the drawing's origin: every undeleted element moves by
+    // (-x, -Y, -Z) in place; then redraws.
+    void NewOrigin(double x, double Y, double Z);
+
     // ---- chains ---------------------------------------------------------------
     // Fills ElementChain with the elements connected end to end from
     // StartElement (make_chain in CadDrawChain.h, with the settings'
@@ -235,6 +249,9 @@ public:
     void PrintBMP();
 
 private:
+    // Reads the file after cad_type, replacing the elements (extending them
+    // while merge_cad is set). Result as LoadFromFile's 0 or 2.
+    int make_cad(const QString &filename, QString *Reason);
     // One element on the printer (points, lines and arcs; other kinds are
     // not printed).
     void print_element(const TElement &Element);
