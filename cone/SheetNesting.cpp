@@ -132,6 +132,11 @@ int display_regular_sheet(TCadDraw &cad2)
 int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E)
 {
     cad2.CadSettings().current_layer = 1;
+    // A sheet whose size or place is not a finite number has no room to
+    // count: nothing is drawn and nothing fits.
+    if (!std::isfinite(W) || !std::isfinite(H) || !std::isfinite(E))
+        return 0;
+
     if (!(WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f)) {
         cad2.MakeText(W / 2.0f, H / 2.0f, QStringLiteral("No Cones Defined"));
         coneUi().myMessage(QStringLiteral("No Cones Defined"), QString(), 0, QString());
@@ -197,14 +202,17 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
     const double topRoom = H - (yc + (R - ybase));
     const double rows = fitting_count(topRoom, step, tolerance);
 
+    // The count is tested before it becomes an integer: none (also when it
+    // is not a number, as 0 columns of endless rows), or at most the
+    // largest count the record holds.
     const double count = columns * rows;
+    if (!(count > 0.0))
+        return 0;
     const int pieces = count >= static_cast<double>(std::numeric_limits<std::int32_t>::max())
                            ? std::numeric_limits<std::int32_t>::max()
                            : static_cast<int>(count);
 
     int drawn = 0;
-    if (!(count > 0.0))
-        return 0;
     for (double i = 0; i < columns && drawn < MaxDrawnSheetPieces; i += 1.0) {
         for (double k = 0; k < rows && drawn < MaxDrawnSheetPieces; k += 1.0) {
             const double x = x0 - i * pitch;
