@@ -1,6 +1,8 @@
 // Commands and input events of the main window.
 #include "MainUnit.h"
 
+#include "MyFileOps.h"
+
 void TMainForm::ConeHeightChange(QObject *) {}
 void TMainForm::ConeHeightEnter(QObject *) {}
 void TMainForm::NumSegmentsChange(QObject *) {}
@@ -17,7 +19,7 @@ void TMainForm::SaveCADSheetClick(QObject *) {}
 void TMainForm::ZoomAllResultClick(QObject *) {}
 void TMainForm::ZoomAllSheetClick(QObject *) {}
 void TMainForm::SettingsItemClick(QObject *) {}
-void TMainForm::MenuHelpClick(QObject *) {}
+void TMainForm::MenuHelpClick(QObject *) { Show_Help_File(); }
 void TMainForm::FormMouseUp(QObject *) {}
 void TMainForm::FormClose(QObject *) {}
 void TMainForm::FormResize(QObject *) {}

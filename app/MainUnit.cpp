@@ -2,10 +2,12 @@
 
 #include "AboutUnit.h"
 #include "CommitEdit.h"
+#include "ConeControls.h"
 #include "ConeCalculate.h"
 #include "ConeTypes.h"
 #include "Preview3D.h"
 #include "ModalSeam.h"
+#include "MyAppData.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -68,11 +70,12 @@ QFrame *makeRule(QWidget *parent)
     return rule;
 }
 
-TCommitEdit *makeEdit(const QString &name, int tag, QWidget *parent)
+// A numeric edit with the name and field number of its row.
+TCommitEdit *makeEdit(ConeControl control, QWidget *parent)
 {
     auto *edit = new TCommitEdit(parent);
-    edit->setObjectName(name);
-    edit->setTag(tag);
+    edit->setObjectName(controlName(control));
+    edit->setTag(controlRow(control).tag);
     return edit;
 }
 
@@ -209,17 +212,20 @@ void TMainForm::buildInputPanel()
     col->setContentsMargins(6, 6, 6, 6);
     col->setSpacing(2);
 
-    auto field = [&](const QString &caption, const QString &name, int tag, QLabel **unitLabel,
-                     const QString &unitName) {
-        col->addWidget(makeLabel(caption, content, name + QStringLiteral("Caption")));
+    // An edit with its caption above it and, for a length, its unit label.
+    auto field = [&](const QString &caption, ConeControl control, QLabel **unitLabel = nullptr) {
+        const ConeControlRow &row = controlRow(control);
+        col->addWidget(makeLabel(caption, content, controlName(control) + QStringLiteral("Caption")));
         auto *line = new QHBoxLayout;
         line->setSpacing(4);
-        TCommitEdit *edit = makeEdit(name, tag, content);
+        TCommitEdit *edit = makeEdit(control, content);
         line->addWidget(edit, 1);
-        if (unitLabel) {
-            *unitLabel = makeLabel(QStringLiteral("in"), content, unitName);
-            (*unitLabel)->setFixedWidth(22);
-            line->addWidget(*unitLabel);
+        if (row.unitLabel) {
+            QLabel *unit = makeLabel(QStringLiteral("in"), content, controlName(*row.unitLabel));
+            unit->setFixedWidth(22);
+            line->addWidget(unit);
+            if (unitLabel)
+                *unitLabel = unit;
         } else {
             line->addSpacing(22 + line->spacing());
         }
@@ -234,22 +240,22 @@ void TMainForm::buildInputPanel()
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), content);
     col->addWidget(Button1);
 
-    TopDiameter = field("Top Diameter:", "TopDiameter", 2, &UnitLabel1, "UnitLabel1");
-    BottomDiameter = field("Bottom Diameter:", "BottomDiameter", 4, &UnitLabel2, "UnitLabel2");
-    ConeHeight = field("Height:", "ConeHeight", 1, &UnitLabel3, "UnitLabel3");
-    SideAngle = field("Side Angle:", "SideAngle", 11, nullptr, {});
-    SideLength = field("Side Length:", "SideLength", 10, &UnitLabel4, "UnitLabel4");
+    TopDiameter = field("Top Diameter:", ConeControl::TopDiameter, &UnitLabel1);
+    BottomDiameter = field("Bottom Diameter:", ConeControl::BottomDiameter, &UnitLabel2);
+    ConeHeight = field("Height:", ConeControl::ConeHeight, &UnitLabel3);
+    SideAngle = field("Side Angle:", ConeControl::SideAngle);
+    SideLength = field("Side Length:", ConeControl::SideLength, &UnitLabel4);
 
     col->addSpacing(4);
     col->addWidget(makeRule(content));
     col->addWidget(makeHeading(QStringLiteral("Irregular Cone"), 13, content));
     col->addWidget(makeLabel(QStringLiteral("Enter Modifiers"), content));
 
-    TopShift = field("Top Shift:", "TopShift", 7, &UnitLabel5, "UnitLabel5");
-    TopAngle = field("Top Angle:", "TopAngle", 3, nullptr, {});
-    BottomAngle = field("Bottom Angle:", "BottomAngle", 5, nullptr, {});
-    TopEllipseWidth = field("Top Ellipse Short Axis:", "TopEllipseWidth", 8, &UnitLabel6, "UnitLabel6");
-    BottomEllipseWidth = field("Bot Ellipse Short Axis:", "BottomEllipseWidth", 9, &UnitLabel7, "UnitLabel7");
+    TopShift = field("Top Shift:", ConeControl::TopShift, &UnitLabel5);
+    TopAngle = field("Top Angle:", ConeControl::TopAngle);
+    BottomAngle = field("Bottom Angle:", ConeControl::BottomAngle);
+    TopEllipseWidth = field("Top Ellipse Short Axis:", ConeControl::TopEllipseWidth, &UnitLabel6);
+    BottomEllipseWidth = field("Bot Ellipse Short Axis:", ConeControl::BottomEllipseWidth, &UnitLabel7);
 
     col->addSpacing(4);
     col->addWidget(makeRule(content));
@@ -327,7 +333,7 @@ void TMainForm::buildFlatPanels()
     NumSegments = makeSpin(QStringLiteral("NumSegments"), 1, 12, RegularDataDisplay);
     grid->addWidget(NumSegments, 3, 1, Qt::AlignLeft);
     grid->addWidget(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), 3, 2);
-    Overlap = makeEdit(QStringLiteral("Overlap"), 16, RegularDataDisplay);
+    Overlap = makeEdit(ConeControl::Overlap, RegularDataDisplay);
     Overlap->setMaximumWidth(80);
     grid->addWidget(Overlap, 3, 3, Qt::AlignLeft);
     for (int c : {1, 3, 5})
@@ -363,20 +369,20 @@ void TMainForm::buildSheetPanel()
     QGridLayout *grid = panelGrid(SheetDataDisplay);
     grid->addWidget(makeLabel(QStringLiteral("Sheet Size:"), SheetDataDisplay), 0, 0);
     grid->addWidget(makeLabel(QStringLiteral("Width:"), SheetDataDisplay), 0, 1, Qt::AlignRight);
-    SheetWidth = makeEdit(QStringLiteral("SheetWidth"), 14, SheetDataDisplay);
+    SheetWidth = makeEdit(ConeControl::SheetWidth, SheetDataDisplay);
     grid->addWidget(SheetWidth, 0, 2);
     grid->addWidget(makeLabel(QStringLiteral("Height:"), SheetDataDisplay), 0, 3, Qt::AlignRight);
-    SheetHeight = makeEdit(QStringLiteral("SheetHeight"), 15, SheetDataDisplay);
+    SheetHeight = makeEdit(ConeControl::SheetHeight, SheetDataDisplay);
     grid->addWidget(SheetHeight, 0, 4);
     SaveCADSheet = makeButton(QStringLiteral("SaveCADSheet"), QStringLiteral("Save CAD"), SheetDataDisplay);
     grid->addWidget(SaveCADSheet, 0, 5);
 
     grid->addWidget(makeLabel(QStringLiteral("Clearance Between:"), SheetDataDisplay), 1, 0);
     grid->addWidget(makeLabel(QStringLiteral("X:"), SheetDataDisplay), 1, 1, Qt::AlignRight);
-    XClearenceEdit = makeEdit(QStringLiteral("XClearenceEdit"), 12, SheetDataDisplay);
+    XClearenceEdit = makeEdit(ConeControl::XClearenceEdit, SheetDataDisplay);
     grid->addWidget(XClearenceEdit, 1, 2);
     grid->addWidget(makeLabel(QStringLiteral("Y:"), SheetDataDisplay), 1, 3, Qt::AlignRight);
-    YClearenceEdit = makeEdit(QStringLiteral("YClearenceEdit"), 13, SheetDataDisplay);
+    YClearenceEdit = makeEdit(ConeControl::YClearenceEdit, SheetDataDisplay);
     grid->addWidget(YClearenceEdit, 1, 4);
     ZoomAllSheet = makeButton(QStringLiteral("ZoomAllSheet"), QStringLiteral("Zoom All"), SheetDataDisplay);
     grid->addWidget(ZoomAllSheet, 1, 5);
@@ -438,9 +444,12 @@ void TMainForm::connectHandlers()
 
     // The dimension edits and the overlap share one change handler; the four
     // sheet edits have none (the calculation reads them).
-    for (TCommitEdit *edit : {TopDiameter, BottomDiameter, ConeHeight, SideAngle, SideLength, TopShift,
-                              TopAngle, BottomAngle, TopEllipseWidth, BottomEllipseWidth, Overlap})
+    for (const ConeControlRow &row : ConeControls) {
+        if (!row.has(cfChangeHandler))
+            continue;
+        auto *edit = findChild<TCommitEdit *>(controlName(row.control));
         connect(edit, &TCommitEdit::committed, this, [this, edit] { ConeHeightChange(edit); });
+    }
     connect(ConeHeight, &TCommitEdit::entered, this, [this] { ConeHeightEnter(ConeHeight); });
 
     auto onSpin = [this](QSpinBox *spin, void (TMainForm::*handler)(QObject *)) {
@@ -453,6 +462,9 @@ void TMainForm::connectHandlers()
 
 void TMainForm::FormCreate(QObject *)
 {
+    // The data folder, the bundle folder and the version, before anything
+    // reads them.
+    initAppPaths();
     TabControl1->setCurrentIndex(0);
     // Start from an empty part: cleared record and edits, empty flat pattern,
     // the camera placed for the cleared record.

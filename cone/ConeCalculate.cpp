@@ -1,6 +1,7 @@
 #include "ConeCalculate.h"
 
 #include "CadDrawMain.h"
+#include "ConeControls.h"
 #include "ConeDevelop.h"
 #include "ConeDrawings.h"
 #include "ConeOps.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-TCadDraw &flatDrawing() { return coneUi().cadDraw(QStringLiteral("CadDraw1")); }
-TCadDraw &sheetDrawing() { return coneUi().cadDraw(QStringLiteral("CadDraw2")); }
+TCadDraw &flatDrawing() { return coneUi().cadDraw(controlName(ConeControl::CadDraw1)); }
+TCadDraw &sheetDrawing() { return coneUi().cadDraw(controlName(ConeControl::CadDraw2)); }
 
 // Removes every element of a drawing and repaints it, so that no picture of
 // an earlier part stays on the screen after its elements are gone.
@@ -39,22 +40,6 @@ bool end_angles_meet_sides()
     return false;
 }
 
-// The main dimensions with the edit of the same name, in the order their
-// derived values are written back.
-struct MainDimension {
-    const char *edit;
-    float TConeData::*value;
-    bool TConeData::*given;
-    bool length;
-};
-constexpr MainDimension MainDimensions[] = {
-    {"TopDiameter", &TConeData::TopDiameter, &TConeData::TopDiameterGiven, true},
-    {"BottomDiameter", &TConeData::BottomDiameter, &TConeData::BottomDiameterGiven, true},
-    {"ConeHeight", &TConeData::ConeHeight, &TConeData::ConeHeightGiven, true},
-    {"SideAngle", &TConeData::SideAngle, &TConeData::SideAngleGiven, false},
-    {"SideLength", &TConeData::SideLength, &TConeData::SideLengthGiven, true},
-};
-
 } // namespace
 
 void set_all_values_from_edits()
@@ -62,37 +47,20 @@ void set_all_values_from_edits()
     // One record filled in the order the edits are read (bad numbers are
     // reported in that order) and assigned to Mycone once.
     TConeData cone = Mycone;
-    const auto angle = [](const char *edit) {
-        return static_cast<float>(parse_check(QString::fromLatin1(edit)));
-    };
-    const auto length = [](const char *edit) {
-        return inch(static_cast<float>(parse_check(QString::fromLatin1(edit))));
-    };
-    cone.TopAngle = angle("TopAngle");
-    cone.BottomAngle = angle("BottomAngle");
-    cone.TopDiameter = length("TopDiameter");
-    cone.BottomDiameter = length("BottomDiameter");
-    cone.ConeHeight = length("ConeHeight");
-    cone.TopShift = length("TopShift");
-    cone.SideAngle = angle("SideAngle");
-    cone.SideLength = length("SideLength");
-    cone.TopEllipseWidth = length("TopEllipseWidth");
-    cone.BottomEllipseWidth = length("BottomEllipseWidth");
-    cone.XClearance = length("XClearenceEdit");
-    cone.YClearance = length("YClearenceEdit");
-    cone.Overlap = length("Overlap");
-    cone.SheetWidth = length("SheetWidth");
-    cone.SheetHeight = length("SheetHeight");
+    for (const ConeControlRow &row : ConeControls) {
+        if (row.kind != ControlKind::Edit)
+            continue;
+        const float v = static_cast<float>(parse_check(controlName(row.control)));
+        cone.*row.value = row.measure == ControlMeasure::Length ? inch(v) : v;
+    }
     Mycone = scale_down_cone(cone);
 }
 
 void clear_dims()
 {
-    static const char *const labels[] = {"AngleA",  "LargeRadius", "SmallRadius",      "WidthX",
-                                         "HeightY", "InnerCord",   "OuterCord",        "BoundingBoxLabel",
-                                         "BendAngleLabel", "SheetLabel"};
-    for (const char *label : labels)
-        coneUi().setText(QString::fromLatin1(label), QString());
+    for (const ConeControlRow &row : ConeControls)
+        if (row.has(cfResultLabel))
+            coneUi().setText(controlName(row.control), QString());
 }
 
 void clear_cone_display()
@@ -111,13 +79,13 @@ void clear_cone_display()
 void clear_flat_display()
 {
     clear_drawing(flatDrawing());
-    coneUi().setVisible(QStringLiteral("RegularDataDisplay"), false);
+    coneUi().setVisible(controlName(ConeControl::RegularDataDisplay), false);
 }
 
 void clear_sheet_display()
 {
     clear_drawing(sheetDrawing());
-    coneUi().setVisible(QStringLiteral("SheetDataDisplay"), false);
+    coneUi().setVisible(controlName(ConeControl::SheetDataDisplay), false);
 }
 
 void clear_all_drawing_display()
@@ -130,11 +98,12 @@ void clear_all_drawing_display()
 void update_non_used_edits()
 {
     EditGuard = true;
-    for (const MainDimension &d : MainDimensions) {
-        if (Mycone.*d.given)
+    // The five main dimensions are the rows with a given-flag.
+    for (const ConeControlRow &row : ConeControls) {
+        if (!row.given || Mycone.*row.given)
             continue;
-        const float v = Mycone.*d.value;
-        coneUi().setText(QString::fromLatin1(d.edit), myformat(d.length ? from_inch(v) : v));
+        const float v = Mycone.*row.value;
+        coneUi().setText(controlName(row.control), myformat(row.measure == ControlMeasure::Length ? from_inch(v) : v));
     }
     EditGuard = false;
 }
@@ -178,7 +147,7 @@ bool calculate()
         pose.TopAnchorY = -Mycone.ConeHeight;
         pose.TopAnchorX = Mycone.TopShift;
         pose.TopPlaneRotationY = Mycone.TopAngle;
-        Mycone.SeamAngle = text_to_float(ui.text(QStringLiteral("SeamSpinBox")));
+        Mycone.SeamAngle = text_to_float(ui.text(controlName(ConeControl::SeamSpinBox)));
         make_cone(false);
         plot_shape(cad1, &sheetDrawing());
         return true;
@@ -214,22 +183,19 @@ void Clear_Data()
     TConeUi &ui = coneUi();
     Clear_Mycone_Data();
     EditGuard = true;
-    static const char *const edits[] = {"ConeHeight", "TopDiameter",     "TopAngle",          "BottomDiameter",
-                                        "BottomAngle", "TopShift",       "SideAngle",         "SideLength",
-                                        "TopEllipseWidth", "BottomEllipseWidth", "Overlap"};
-    for (const char *edit : edits)
-        ui.setText(QString::fromLatin1(edit), QString());
-    static const char *const typed[] = {"ConeHeight", "TopDiameter", "TopAngle", "BottomDiameter",
-                                        "BottomAngle", "SideAngle", "SideLength"};
-    for (const char *edit : typed)
-        set_calculated_edit_color(true, QString::fromLatin1(edit));
+    for (const ConeControlRow &row : ConeControls)
+        if (row.has(cfClearData))
+            ui.setText(controlName(row.control), QString());
+    for (const ConeControlRow &row : ConeControls)
+        if (row.has(cfGivenOrCalculated))
+            set_calculated_edit_color(true, controlName(row.control));
     EditGuard = false;
     clear_flat_display();
     flatDrawing().Elements().Clear();
     fit_3d_cone(3);
-    ui.setFocus(QStringLiteral("TopDiameter"));
+    ui.setFocus(controlName(ConeControl::TopDiameter));
 }
 
-void set_bend_box(bool visible) { coneUi().setVisible(QStringLiteral("BendDisplay"), visible); }
+void set_bend_box(bool visible) { coneUi().setVisible(controlName(ConeControl::BendDisplay), visible); }
 
-void set_seam_box(bool visible) { coneUi().setVisible(QStringLiteral("SeamDisplay"), visible); }
+void set_seam_box(bool visible) { coneUi().setVisible(controlName(ConeControl::SeamDisplay), visible); }

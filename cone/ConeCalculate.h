@@ -3,9 +3,9 @@
 // labels, the 3D view and the two drawings, writing derived dimensions back,
 // and the "Clear Data" command.
 //
-// The main window is reached only through coneUi(): its edits and labels by
-// name, its drawing components as coneUi().cadDraw("CadDraw1") (flat
-// pattern) and coneUi().cadDraw("CadDraw2") (sheet). The 3D view draws the
+// The main window is reached only through coneUi(): its edits, labels and
+// drawing components (CadDraw1 the flat pattern, CadDraw2 the sheet) by the
+// names of ConeControls.h. The 3D view draws the
 // scene of scene3D().
 #pragma once
 

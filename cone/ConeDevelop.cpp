@@ -2,6 +2,7 @@
 
 #include "CadCalc.h"
 #include "CadDrawMain.h"
+#include "ConeControls.h"
 #include "ConeOps.h"
 #include "ConeOps2.h"
 #include "ConeRings.h"
@@ -473,7 +474,7 @@ void make_flat_extents_box(TCadDraw &cad1)
     line(cad1, x0, y1, x0, y0);
     const float w = static_cast<float>(std::fabs(x1 - x0));
     const float h = static_cast<float>(std::fabs(y1 - y0));
-    coneUi().setText(QStringLiteral("BoundingBoxLabel"),
+    coneUi().setText(controlName(ConeControl::BoundingBoxLabel),
                      two_decimals(from_inch(w)) + QStringLiteral(" X ") + two_decimals(from_inch(h)));
 }
 
@@ -502,17 +503,17 @@ void draw_flat_pattern_offset(TCadDraw &cad1)
     }
 
     TConeUi &ui = coneUi();
-    if (ui.isChecked(QStringLiteral("SeamLineCheckBox"))) {
-        ui.setVisible(QStringLiteral("SeamDisplay"), true);
+    if (ui.isChecked(controlName(ConeControl::SeamLineCheckBox))) {
+        ui.setVisible(controlName(ConeControl::SeamDisplay), true);
         draw_flat_seam(cad1, false, Mycone.SeamAngle);
     } else {
-        ui.setVisible(QStringLiteral("SeamDisplay"), false);
+        ui.setVisible(controlName(ConeControl::SeamDisplay), false);
     }
-    if (ui.isChecked(QStringLiteral("BendLinesCheckBox"))) {
-        ui.setVisible(QStringLiteral("BendDisplay"), true);
+    if (ui.isChecked(controlName(ConeControl::BendLinesCheckBox))) {
+        ui.setVisible(controlName(ConeControl::BendDisplay), true);
         draw_bend_lines(cad1);
     } else {
-        ui.setVisible(QStringLiteral("BendDisplay"), false);
+        ui.setVisible(controlName(ConeControl::BendDisplay), false);
     }
 
     cad1.SetExtents();
@@ -523,8 +524,8 @@ void draw_flat_pattern_offset(TCadDraw &cad1)
 void plot_shape(TCadDraw &cad1, TCadDraw *cad2)
 {
     TConeUi &ui = coneUi();
-    ui.setVisible(QStringLiteral("SheetDataDisplay"), false);
-    ui.setVisible(QStringLiteral("RegularDataDisplay"), false);
+    ui.setVisible(controlName(ConeControl::SheetDataDisplay), false);
+    ui.setVisible(controlName(ConeControl::RegularDataDisplay), false);
     cad1.Elements().Clear();
     if (TopRing.size() < 4)
         return;

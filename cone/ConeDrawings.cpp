@@ -1,6 +1,7 @@
 #include "ConeDrawings.h"
 
 #include "CadDrawMain.h"
+#include "ConeControls.h"
 #include "ConeOps.h"
 #include "ConeOps2.h"
 #include "ConeTypes.h"
@@ -20,9 +21,9 @@ float model_overlap()
     return Mycone.Overlap / ScaleFactor;
 }
 
-void set_label(const char *name, float modelLength)
+void set_label(ConeControl label, float modelLength)
 {
-    coneUi().setText(QString::fromLatin1(name), myformat(from_inch(modelLength)));
+    coneUi().setText(controlName(label), myformat(from_inch(modelLength)));
 }
 
 } // namespace
@@ -138,7 +139,7 @@ void display_cylinder_drawing(TCadDraw &cad1)
         line2(cad1, Red, -xr, hh, -xr, -hh);
     }
 
-    if (coneUi().isChecked(QStringLiteral("BendLinesCheckBox"))) {
+    if (coneUi().isChecked(controlName(ConeControl::BendLinesCheckBox))) {
         const int n = get_number_of_bends();
         if (n > 3) {
             const float step = c / static_cast<float>(n);
@@ -149,18 +150,18 @@ void display_cylinder_drawing(TCadDraw &cad1)
         }
     }
 
-    coneUi().setVisible(QStringLiteral("SeamDisplay"), false);
+    coneUi().setVisible(controlName(ConeControl::SeamDisplay), false);
 }
 
 void display_regular_cylinder_dims()
 {
-    coneUi().setVisible(QStringLiteral("RegularDataDisplay"), true);
+    coneUi().setVisible(controlName(ConeControl::RegularDataDisplay), true);
     const float ov = get_overlap_amount();
     if (ov > 0.0f)
-        set_label("WidthX", Mycone.WidthX + ov / ScaleFactor);
+        set_label(ConeControl::WidthX, Mycone.WidthX + ov / ScaleFactor);
     else
-        set_label("WidthX", Mycone.WidthX);
-    set_label("HeightY", Mycone.HeightY);
+        set_label(ConeControl::WidthX, Mycone.WidthX);
+    set_label(ConeControl::HeightY, Mycone.HeightY);
 }
 
 bool display_regular_cone_drawing(TCadDraw &cad1)
@@ -276,7 +277,7 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
     arc2(cad1, 3, LightGreen, 0.0, 0.0, 90.0 + gap, a2, rm);
     textout(cad1, QStringLiteral("A"), 0.0f, static_cast<float>(rm));
 
-    if (coneUi().isChecked(QStringLiteral("BendLinesCheckBox"))) {
+    if (coneUi().isChecked(controlName(ConeControl::BendLinesCheckBox))) {
         const int n = get_number_of_bends();
         if (n > 3) {
             const float step = static_cast<float>(A) / static_cast<float>(n);
@@ -290,7 +291,7 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
         }
     }
 
-    coneUi().setVisible(QStringLiteral("SeamDisplay"), false);
+    coneUi().setVisible(controlName(ConeControl::SeamDisplay), false);
     return true;
 }
 
@@ -298,19 +299,19 @@ void display_regular_cone_dims()
 {
     if (is_modified_cone())
         return;
-    coneUi().setVisible(QStringLiteral("RegularDataDisplay"), true);
-    set_label("LargeRadius", Mycone.LargeRadius);
-    set_label("SmallRadius", Mycone.SmallRadius);
-    coneUi().setText(QStringLiteral("AngleA"), myformat(Mycone.AngleA));
+    coneUi().setVisible(controlName(ConeControl::RegularDataDisplay), true);
+    set_label(ConeControl::LargeRadius, Mycone.LargeRadius);
+    set_label(ConeControl::SmallRadius, Mycone.SmallRadius);
+    coneUi().setText(controlName(ConeControl::AngleA), myformat(Mycone.AngleA));
     if (Mycone.Overlap > 0.0f) {
-        set_label("WidthX", Mycone.WidthXOverlap);
-        set_label("HeightY", Mycone.HeightYOverlap);
-        set_label("InnerCord", Mycone.InnerCordOverlap);
-        set_label("OuterCord", Mycone.OuterCordOverlap);
+        set_label(ConeControl::WidthX, Mycone.WidthXOverlap);
+        set_label(ConeControl::HeightY, Mycone.HeightYOverlap);
+        set_label(ConeControl::InnerCord, Mycone.InnerCordOverlap);
+        set_label(ConeControl::OuterCord, Mycone.OuterCordOverlap);
     } else {
-        set_label("WidthX", Mycone.WidthX);
-        set_label("HeightY", Mycone.HeightY);
-        set_label("InnerCord", Mycone.InnerCord);
-        set_label("OuterCord", Mycone.OuterCord);
+        set_label(ConeControl::WidthX, Mycone.WidthX);
+        set_label(ConeControl::HeightY, Mycone.HeightY);
+        set_label(ConeControl::InnerCord, Mycone.InnerCord);
+        set_label(ConeControl::OuterCord, Mycone.OuterCord);
     }
 }

@@ -57,7 +57,7 @@ void arrow(TCadDraw &cad1, int direction, float x, float y);
 // `cad1` holds; does not zoom.
 void display_cylinder_drawing(TCadDraw &cad1);
 
-// Shows the result panel and writes the cylinder's "WidthX" and "HeightY"
+// Shows the result panel and writes the cylinder's WidthX and HeightY
 // labels (reads the overlap edit again).
 void display_regular_cylinder_dims();
 

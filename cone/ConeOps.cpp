@@ -1,6 +1,7 @@
 #include "ConeOps.h"
 
 #include "CadCalc.h"
+#include "ConeControls.h"
 #include "ConeOps2.h"
 #include "ConeUi.h"
 #include "MCPARSER.h"
@@ -36,9 +37,8 @@ long double inches_per_unit()
 // below 0.01 is raised to 0.01.
 bool is_main_length_edit(const QString &edit)
 {
-    static const QString names[] = {"ConeHeight", "TopDiameter", "BottomDiameter",
-                                    "TopEllipseWidth", "BottomEllipseWidth", "SideLength"};
-    return std::find(std::begin(names), std::end(names), edit) != std::end(names);
+    const ConeControlRow *row = findControl(edit);
+    return row && row->has(cfMainLength);
 }
 
 // A parsed value the record can hold: finite as a Single and, for a length,
@@ -98,13 +98,13 @@ double run_at_angle(float r, float theta)
     return p.x;
 }
 
+// The five main dimensions: black when the derivation took them as inputs,
+// blue when it calculated them.
 void colour_main_edits()
 {
-    set_calculated_edit_color(Mycone.BottomDiameterGiven, QStringLiteral("BottomDiameter"));
-    set_calculated_edit_color(Mycone.TopDiameterGiven, QStringLiteral("TopDiameter"));
-    set_calculated_edit_color(Mycone.ConeHeightGiven, QStringLiteral("ConeHeight"));
-    set_calculated_edit_color(Mycone.SideAngleGiven, QStringLiteral("SideAngle"));
-    set_calculated_edit_color(Mycone.SideLengthGiven, QStringLiteral("SideLength"));
+    for (const ConeControlRow &row : ConeControls)
+        if (row.given)
+            set_calculated_edit_color(Mycone.*row.given, controlName(row.control));
 }
 
 // Step 1 of both flat-pattern routines: the three main dimensions must be
@@ -134,7 +134,7 @@ bool main_dimensions_positive()
 
 TCadCalc &coneCalc()
 {
-    static TCadCalc calc("CadCalc1");
+    static TCadCalc calc(controlName(ConeControl::CadCalc1).toStdString());
     return calc;
 }
 
@@ -174,8 +174,9 @@ void set_unit_labels()
     case 2: label = QStringLiteral("mm"); break;
     default: break;
     }
-    for (int i = 1; i <= 7; ++i)
-        coneUi().setText(QStringLiteral("UnitLabel%1").arg(i), label);
+    for (const ConeControlRow &row : ConeControls)
+        if (row.has(cfUnitLabel))
+            coneUi().setText(controlName(row.control), label);
 }
 
 float inch(float value)
@@ -238,11 +239,8 @@ QString pre_format_number(const QString &text)
 
 bool is_length_edit(const QString &edit)
 {
-    static const QString names[] = {"TopDiameter",     "BottomDiameter",     "ConeHeight",
-                                    "TopShift",        "SideLength",         "TopEllipseWidth",
-                                    "BottomEllipseWidth", "XClearenceEdit",  "YClearenceEdit",
-                                    "Overlap",         "SheetWidth",         "SheetHeight"};
-    return std::find(std::begin(names), std::end(names), edit) != std::end(names);
+    const ConeControlRow *row = findControl(edit);
+    return row && row->kind == ControlKind::Edit && row->measure == ControlMeasure::Length;
 }
 
 double parse_check(const QString &edit)
@@ -343,7 +341,7 @@ QString myformat(float value)
 
 std::int32_t get_number_of_bends()
 {
-    return truncate_to_int(coneUi().value(QStringLiteral("BendSpinBox")));
+    return truncate_to_int(coneUi().value(controlName(ConeControl::BendSpinBox)));
 }
 
 bool is_modified_cone()

@@ -2,7 +2,7 @@
 // scaling, reading typed numbers, the display format, and the derivation of
 // the missing dimensions with the flat-pattern values of a right cone or a
 // cylinder. They work on Mycone and reach the main window only through
-// coneUi(). Edits are named by their object names ("TopDiameter", ...).
+// coneUi(). Edits are named by their object names (ConeControls.h).
 #pragma once
 
 #include "ConeTypes.h"

@@ -19,7 +19,7 @@ public:
     TConeUi(const TConeUi &) = delete;
     TConeUi &operator=(const TConeUi &) = delete;
 
-    // Text of a named edit ("TopDiameter", "Overlap", ...).
+    // Text of a named edit (the names are those of ConeControls.h).
     virtual QString text(const QString &control) const = 0;
     // A program write into a named edit or label. Never runs a change handler.
     virtual void setText(const QString &control, const QString &text) = 0;
@@ -37,14 +37,12 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The main window's status line.
     virtual void setStatus(const QString &text) = 0;
-    // Shows or hides a named panel of the main window ("RegularDataDisplay",
-    // "SeamDisplay", "SheetDataDisplay", ...). Ignored by default.
+    // Shows or hides a named panel of the main window. Ignored by default.
     virtual void setVisible(const QString &control, bool visible) { (void)control; (void)visible; }
-    // State of a named check box (the settings dialog's "BendLinesCheckBox",
-    // ...). Unticked by default.
+    // State of a named check box of the settings dialog. Unticked by default.
     virtual bool isChecked(const QString &control) const { (void)control; return false; }
-    // The main window's drawing component of that name ("CadDraw1" the flat
-    // pattern, "CadDraw2" the sheet). By default, and for any other name, a
+    // The main window's drawing component of that name (CadDraw1 the flat
+    // pattern, CadDraw2 the sheet). By default, and for any other name, a
     // component that belongs to no window, one per name, made on first use
     // and owned by this interface (freed with it).
     virtual TCadDraw &cadDraw(const QString &name);

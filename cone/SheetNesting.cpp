@@ -2,6 +2,7 @@
 
 #include "CadCalc.h"
 #include "CadDrawMain.h"
+#include "ConeControls.h"
 #include "ConeDrawings.h"
 #include "ConeOps.h"
 #include "ConeTypes.h"
@@ -16,10 +17,10 @@
 namespace {
 
 // A clearance below zero is a bad number: reported like one and taken as 0.
-void check_clearance(float &clearance, const char *edit)
+void check_clearance(float &clearance, ConeControl edit)
 {
     if (clearance < 0.0f) {
-        coneUi().showMessage(QStringLiteral("Bad number in ") + QString::fromLatin1(edit));
+        coneUi().showMessage(QStringLiteral("Bad number in ") + controlName(edit));
         clearance = 0.0f;
     }
 }
@@ -85,15 +86,15 @@ int display_regular_sheet(TCadDraw &cad2)
 {
     Mycone.SheetPieces = 0;
     Mycone.SheetPiecesTurned = 0;
-    coneUi().setVisible(QStringLiteral("SheetDataDisplay"), true);
+    coneUi().setVisible(controlName(ConeControl::SheetDataDisplay), true);
 
     if (!(Mycone.SheetWidth > 0.0f && Mycone.SheetHeight > 0.0f)) {
-        coneUi().setText(QStringLiteral("SheetLabel"), QStringLiteral("No Sheet Size"));
+        coneUi().setText(controlName(ConeControl::SheetLabel), QStringLiteral("No Sheet Size"));
         return 0;
     }
 
-    check_clearance(Mycone.XClearance, "XClearenceEdit");
-    check_clearance(Mycone.YClearance, "YClearenceEdit");
+    check_clearance(Mycone.XClearance, ConeControl::XClearenceEdit);
+    check_clearance(Mycone.YClearance, ConeControl::YClearenceEdit);
 
     const float r = Mycone.SmallRadius;
     const float R = Mycone.LargeRadius;
@@ -116,14 +117,14 @@ int display_regular_sheet(TCadDraw &cad2)
     if (turned)
         Mycone.SheetPiecesTurned = draw_sheet(cad2, H, W, r, R, A, Mycone.WidthX, h0, H);
 
-    const QString width = coneUi().text(QStringLiteral("SheetWidth"));
-    const QString height = coneUi().text(QStringLiteral("SheetHeight"));
+    const QString width = coneUi().text(controlName(ConeControl::SheetWidth));
+    const QString height = coneUi().text(controlName(ConeControl::SheetHeight));
     QString label = QStringLiteral("Sheet: ") + width + QStringLiteral(" X ") + height + QStringLiteral(" = ") +
                     QString::number(Mycone.SheetPieces) + QStringLiteral(" pcs.");
     if (turned)
         label += QStringLiteral("Sheet: ") + height + QStringLiteral(" X ") + width + QStringLiteral(" = ") +
                  QString::number(Mycone.SheetPiecesTurned) + QStringLiteral(" pcs.");
-    coneUi().setText(QStringLiteral("SheetLabel"), label);
+    coneUi().setText(controlName(ConeControl::SheetLabel), label);
 
     fit(cad2);
     return std::max(Mycone.SheetPieces, Mycone.SheetPiecesTurned);

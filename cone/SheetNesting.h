@@ -32,7 +32,7 @@ constexpr int MaxDrawnSheetPieces = 2000;
 
 // Nests the current right cone on `cad2` (plain sheet left of x = 0, turned
 // sheet right of it), writes SheetPieces, SheetPiecesTurned and the label
-// "SheetLabel", shows the sheet panel and fits `cad2`. A clearance below zero
+// SheetLabel, shows the sheet panel and fits `cad2`. A clearance below zero
 // is reported as a bad number and taken as 0. Returns the larger count.
 int display_regular_sheet(TCadDraw &cad2);
 

@@ -1,15 +1,16 @@
 // The main window's dimension edits, unit and spin boxes, read and calculated
 // without a window. The input is text, one line each:
 //   unit,segments,bends,seam,checks   (integers; each kept in its control's range)
-//   the fifteen numeric edits in the order of EditNames
+//   the fifteen numeric edits in the order the calculation reads them
 // Every edit is also read as on a commit. Promises checked: a committed
 // reading is finite (a length never negative); a calculation that returns
 // True leaves a finite record with positive main dimensions, finite rings,
 // a finite mesh and finite drawings.
 #include "FuzzSupport.h"
-#include "cone/ConeModelFakeUi.h"
+#include "FuzzConeUi.h"
 
 #include "ConeCalculate.h"
+#include "ConeControls.h"
 #include "ConeOps.h"
 #include "Scene3D.h"
 
@@ -18,15 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-const char *const EditNames[] = {"TopDiameter", "BottomDiameter", "ConeHeight",      "SideAngle",
-                                 "SideLength",  "TopAngle",       "BottomAngle",     "TopShift",
-                                 "TopEllipseWidth", "BottomEllipseWidth", "Overlap", "SheetWidth",
-                                 "SheetHeight", "XClearenceEdit", "YClearenceEdit"};
-
-// The six lengths a commit raises to at least 0.01 (unless 0).
-const QString MainLengths[] = {"TopDiameter", "BottomDiameter", "ConeHeight", "TopEllipseWidth",
-                               "BottomEllipseWidth", "SideLength"};
 
 int setting(const QStringList &fields, int index, int lo, int hi)
 {
@@ -75,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList lines =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)).split(QLatin1Char('\n'));
 
-    ConeModelFakeUi ui;
+    FuzzConeUi ui;
     const QStringList settings = lines.value(0).split(QLatin1Char(','));
     ui.units = setting(settings, 0, -1, 2);
     ui.values[QStringLiteral("NumSegments")] = setting(settings, 1, 1, 12);
@@ -85,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ui.checked[QStringLiteral("SeamLineCheckBox")] = (checks & 1) != 0;
     ui.checked[QStringLiteral("BendLinesCheckBox")] = (checks & 2) != 0;
     int line = 1;
-    for (const char *edit : EditNames)
-        ui.texts[QString::fromLatin1(edit)] = lines.value(line++);
+    for (const ConeControlRow &row : ConeControls)
+        if (row.kind == ControlKind::Edit)
+            ui.texts[QString::fromLatin1(row.name)] = lines.value(line++);
 
     EditGuard = false;
     const bool done = calculate();
@@ -108,14 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz_check(!EditGuard, "the calculation leaves the edit guard down");
 
     // Each edit read as the user commits it.
-    for (const char *edit : EditNames) {
-        const QString name = QString::fromLatin1(edit);
+    for (const ConeControlRow &row : ConeControls) {
+        if (row.kind != ControlKind::Edit)
+            continue;
+        const QString name = QString::fromLatin1(row.name);
         bool ok = true;
         const float v = myparse(name, &ok);
         fuzz_check(std::isfinite(v), "a committed reading is finite");
         if (!ok)
             fuzz_check(v == 0.0f, "a committed reading that fails gives 0");
-        if (std::find(std::begin(MainLengths), std::end(MainLengths), name) != std::end(MainLengths))
+        if (row.has(cfMainLength))
             fuzz_check(v >= 0.0f, "a committed main length is not negative");
         ok = true;
         const float angle = text_to_float(ui.texts.value(name), &ok);

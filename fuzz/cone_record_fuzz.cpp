@@ -6,7 +6,7 @@
 // rings have the resolution asked for; every point, line, arc and circle in
 // the drawings has finite coordinates.
 #include "FuzzSupport.h"
-#include "cone/ConeModelFakeUi.h"
+#include "FuzzConeUi.h"
 
 #include "ConeCalculate.h"
 #include "ConeDevelop.h"
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     fuzzApp();
     FuzzBytes in(data, size);
-    ConeModelFakeUi ui;
+    FuzzConeUi ui;
     static const std::int32_t resolutions[] = {40, 100, 150, 360};
     static const float scales[] = {1.0f, 10.0f, 100.0f, 1000.0f};
     RingResolution = resolutions[in.byte() % 4];
