@@ -1,5 +1,7 @@
 #include "CadDrawCanvas.h"
 
+#include "DegreesPerRadian.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -17,8 +19,6 @@ constexpr int kMaxSide = 32767;
 // Beyond this radius in pixels an arc is stroked as a chain of clipped
 // segments instead of a canvas curve.
 constexpr double kMaxCurveRadius = 50000.0;
-
-constexpr double kDegPerRad = 57.2957795131;
 
 } // namespace
 

@@ -55,12 +55,15 @@ enum : std::int32_t {
     etCandle = 15,
 };
 
-// Highlight codes.
+// Highlight codes. hlYellow and hlTransparent are never set by the system;
+// they only have a drawing colour of their own.
 enum : int {
     hlNone = 0,
+    hlYellow = 1,
     hlGroup = 2,
     hlErase = 3,
     hlCopy = 5,
+    hlTransparent = 7,
     hlChain = 8,
 };
 

@@ -1,6 +1,7 @@
 #include "CadDrawMain.h"
 
 #include "CadDrawOps.h"
+#include "DegreesPerRadian.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +10,6 @@
 namespace {
 
 constexpr double kMinViewHeight = 0.04;
-constexpr double kDegPerRad = 57.2957795131;
-
-bool valid_view(int w) { return w >= 1 && w <= 4; }
 
 // A float pixel position truncated toward zero into the int range.
 int trunc_pixel(float v)
@@ -144,7 +142,7 @@ bool TCadDraw::world_to_pixel(double x, double y, double z, bool project, double
         return false;
     double u = x;
     double v = y;
-    if (project && w != 1) {
+    if (project && w != vTOP) {
         u = S.coff_ax * x + S.coff_bx * y + S.coff_cx * z;
         v = S.coff_ay * x + S.coff_by * y + S.coff_cy * z;
     }
@@ -161,13 +159,13 @@ void TCadDraw::trans_pixel_coords(int w, int px, int py, double &X, double &Y, d
     const double u = (px - static_cast<double>(S.x_plot_origin[w])) / S.xscale[w];
     const double v = (py - static_cast<double>(S.y_plot_origin[w])) / S.yscale[w];
     switch (w) {
-    case 1:
+    case vTOP:
         X = u, Y = v, Z = 0.0;
         break;
-    case 2:
+    case vFRONT:
         X = u, Y = 0.0, Z = v;
         break;
-    case 3:
+    case vSIDE:
         X = 0.0, Y = u, Z = v;
         break;
     default: {
@@ -242,7 +240,7 @@ void TCadDraw::set_scale(double Mode, float Factor)
                 S.view_height[w] = kMinViewHeight;
             S.screen_center_x[w] = (S.max_x - S.min_x) / 2.0 + S.min_x;
             S.screen_center_y[w] = (S.max_y - S.min_y) / 2.0 + S.min_y;
-            if (w == 4) {
+            if (w == vISO) {
                 double X = 0.0, Y = 0.0, Z = 0.0;
                 get_3d_point(X, Y, Z, S.screen_center_x[w], S.screen_center_y[w], 0.0);
                 S.screen_center_x[w] = X;
@@ -430,13 +428,13 @@ void TCadDraw::view_window_proc()
 {
     TSettings &S = FSettings;
     switch (view_index()) {
-    case 2:
+    case vFRONT:
         S.view_x = -90.0, S.view_y = 0.0, S.view_z = 0.0;
         break;
-    case 3:
+    case vSIDE:
         S.view_x = -90.0, S.view_y = 0.0, S.view_z = -90.0;
         break;
-    case 4:
+    case vISO:
         S.view_x = -70.0, S.view_y = 0.0, S.view_z = -20.0;
         break;
     default:
@@ -449,7 +447,7 @@ void TCadDraw::SetView(TDView Value)
 {
     TSettings &S = FSettings;
     if (Value == vISO) {
-        if (view_index() == 4) {
+        if (view_index() == vISO) {
             view_window_proc();
             S.old_view_x = S.view_x;
             S.old_view_y = S.view_y;
@@ -462,16 +460,16 @@ void TCadDraw::SetView(TDView Value)
     }
     switch (Value) {
     case vFRONT:
-        S.current_plot_window = 2;
+        S.current_plot_window = vFRONT;
         break;
     case vSIDE:
-        S.current_plot_window = 3;
+        S.current_plot_window = vSIDE;
         break;
     case vISO:
-        S.current_plot_window = 4;
+        S.current_plot_window = vISO;
         break;
     default:
-        S.current_plot_window = 1;
+        S.current_plot_window = vTOP;
         break;
     }
     if (Value != vISO)
@@ -485,7 +483,7 @@ void TCadDraw::RotateView(double x, double Y, double Z)
     FSettings.view_x = x;
     FSettings.view_y = Y;
     FSettings.view_z = Z;
-    FSettings.current_plot_window = 4;
+    FSettings.current_plot_window = vISO;
     fire_change_view();
     Redraw();
 }

@@ -2,18 +2,17 @@
 // redraw, the plotting modes, colours and line types, and the primitives.
 #include "CadDrawMain.h"
 
+#include "DegreesPerRadian.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
-constexpr double kDegPerRad = 57.2957795131;
 // Points, circles, texts, ellipses and images beyond this many pixels from
 // the origin are not drawn.
 constexpr double kPixelGuard = 100000.0;
-
-bool valid_view(int w) { return w >= 1 && w <= 4; }
 
 // A coordinate handed to the primitives as a 32-bit float; values beyond the
 // float range become infinite (and are then not drawn).
@@ -109,16 +108,16 @@ TAlphaColor TCadDraw::highlight_color(const TElement &Element) const
     if (FSettings.clipboard_on)
         return Element.LineColor();
     switch (Element.Highlight()) {
-    case 1:
-    case 8:
+    case hlYellow:
+    case hlChain:
         return 0xFFFFFF00u;
-    case 2:
+    case hlGroup:
         return 0xFFFF0000u;
-    case 3:
+    case hlErase:
         return FBackgroundColor;
-    case 5:
+    case hlCopy:
         return 0xFFFF00FFu;
-    case 7:
+    case hlTransparent:
         return 0x00000063u;
     default:
         return Element.LineColor();
@@ -159,10 +158,10 @@ void TCadDraw::plot_elements(int Window, int Mode)
                 draw = FSettings.layer_visible(e->Layer());
                 break;
             case 2:
-                draw = e->Highlight() == 2;
+                draw = e->Highlight() == hlGroup;
                 break;
             case 3:
-                draw = e->Highlight() == 5;
+                draw = e->Highlight() == hlCopy;
                 break;
             case 4:
                 draw = FSettings.layer_visible(e->Layer());
@@ -224,32 +223,32 @@ void TCadDraw::draw_element(int /*Window*/, const TElement &Element)
     const TAlphaColor c = highlight_color(Element);
     auto k = [&](int i) { return single(Element.GetCoord(i)); };
     switch (Element.Etype()) {
-    case 1:
+    case etPoint:
         DrawPoint2(k(1), k(2), k(3), c);
         break;
-    case 2:
+    case etLine:
         DrawLine2(k(1), k(2), k(3), k(4), k(5), k(6), c, Element.linetype());
         break;
-    case 3:
+    case etArc:
         DrawArc2(k(1), k(2), k(3), k(4), k(5), k(6), c, Element.linetype(), Element.view());
         break;
-    case 4:
+    case etCircle:
         drawcircle2(k(1), k(2), k(3), k(4), c, Element.linetype(), Element.view());
         break;
-    case 5:
+    case etText:
         drawtext(k(1), k(2), k(3), k(4), Element.LineColor(), Element.linetype(), Element.view(), Element.text());
         break;
-    case 10:
+    case etImage:
         drawimage(k(1), k(2), k(3), k(4), static_cast<std::intptr_t>(Element.FillColor()));
         break;
-    case 12:
+    case etEllipse:
         // Centred on coordinate 1, the same whether drawn alone or plotted.
         drawellipse(k(1), k(2), k(5), k(6), Element.LineColor(), Element.linetype(), Element.view());
         break;
-    case 13:
+    case etRectangle:
         DrawRectangle(k(1), k(2), k(4), k(5), Element.LineColor(), Element.FillColor(), Element.linetype(), 100);
         break;
-    case 15:
+    case etCandle:
         // The body width is kept in coordinate 6.
         DrawCandle(k(1), k(6), k(2), k(3), k(4), k(5), Element.FillColor());
         break;
@@ -320,9 +319,9 @@ void TCadDraw::DrawArc2(float CenterX, float CenterY, float CenterZ, float radiu
         draw_3d_arc(Color, linetype, CenterX, CenterY, CenterZ, radius, StartAngle, EndAngle, view);
         return;
     }
-    if (w == 1) {
+    if (w == vTOP) {
         set_draw_dc(Color, linetype);
-        if (FSettings.linearcs || view != 1) {
+        if (FSettings.linearcs || view != vTOP) {
             draw_3d_arc(Color, linetype, CenterX, CenterY, CenterZ, radius, StartAngle, EndAngle, view);
             return;
         }

@@ -408,7 +408,7 @@ float get_flat_angle(float topDiameter, float bottomDiameter)
     // A height below 0.1 is taken as 0.1 here only.
     const float height = Mycone.ConeHeight < 0.1f ? 0.1f : Mycone.ConeHeight;
     const double t = std::atan((double(bottomDiameter) - double(topDiameter)) * 0.5 / double(height));
-    return static_cast<float>(std::fabs(6.28318530717959 * std::sin(t) * 57.2957795131));
+    return static_cast<float>(std::fabs(6.28318530717959 * std::sin(t) * kDegPerRad));
 }
 
 void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, float radius)

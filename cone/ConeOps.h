@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ConeTypes.h"
+#include "DegreesPerRadian.h"
 
 #include <QString>
 #include <cstdint>
@@ -114,8 +115,7 @@ void calc_max_zoom();
 // The geometry calculator CadCalc1 that the cone model constructs with.
 TCadCalc &coneCalc();
 
-// Degrees per radian as the model's trigonometry uses it.
-inline constexpr long double ConeDegreesPerRadian = 57.2957795131L;
-// Degrees into radians and radians into degrees with it, in 64-bit floats.
-inline double cone_radians(double degrees) { return degrees / static_cast<double>(ConeDegreesPerRadian); }
-inline double cone_degrees(double radians) { return radians * static_cast<double>(ConeDegreesPerRadian); }
+// Degrees into radians and radians into degrees as the model's trigonometry
+// does it (kDegPerRad), in 64-bit floats.
+inline double cone_radians(double degrees) { return degrees / kDegPerRad; }
+inline double cone_degrees(double radians) { return radians * kDegPerRad; }

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Degrees per radian; divisions by it run in 64-bit floats and round once.
-constexpr double DegPerRad = 57.2957795131;
-
 bool isTop(const TGridPlane3D &plane)
 {
     return &plane == &scene3D().TopPlane;
@@ -21,7 +18,7 @@ void modifyEllipse(TPathArray &ring, bool top)
     const float a = (top ? Mycone.TopDiameter : Mycone.BottomDiameter) / 2.0f;
     const float b = (top ? Mycone.TopEllipseWidth : Mycone.BottomEllipseWidth) / 2.0f;
     for (TPoint3D &p : ring) {
-        const float t = static_cast<float>(double(get_angle_degrees(0.0f, 0.0f, p.X, p.Z)) / DegPerRad);
+        const float t = static_cast<float>(double(get_angle_degrees(0.0f, 0.0f, p.X, p.Z)) / kDegPerRad);
         p.X = a * static_cast<float>(std::cos(double(t)));
         p.Z = b * static_cast<float>(std::sin(double(t)));
     }
@@ -89,7 +86,7 @@ float get_angle_degrees(float x1, float y1, float x2, float y2)
         dx = 1e-7f;
         x1 = x1 + 1e-7f;
     }
-    float a = static_cast<float>(std::atan(double(dy / dx)) * DegPerRad);
+    float a = static_cast<float>(std::atan(double(dy / dx)) * kDegPerRad);
     if (x2 < x1 && y2 > y1)
         a = 180.0f - a;
     else if (x2 < x1 && y2 < y1)
@@ -117,7 +114,7 @@ float fix_angle(float angle)
 
 void point_arc_angle(float &x, float &y, float radius, float angle)
 {
-    const float a = static_cast<float>(double(angle) / DegPerRad);
+    const float a = static_cast<float>(double(angle) / kDegPerRad);
     x = radius * static_cast<float>(std::cos(double(a)));
     y = radius * static_cast<float>(std::sin(double(a)));
 }

@@ -131,7 +131,7 @@ double TCadCalc::GetVertexAngle(double x1, double y1, double z1, double vertex_x
     double q = (ax * bx + ay * by + az * bz) / std::sqrt(p);
     // Nearly collinear arms can round the quotient just past +-1.
     q = std::clamp(q, -1.0, 1.0);
-    return std::acos(q) * 57.2957795131;
+    return std::acos(q) * kDegPerRad;
 }
 
 double TCadCalc::Distance(double X1, double Y1, double X2, double Y2) const

@@ -44,6 +44,8 @@ struct TPointF {
 
 // The four standard views, numbered 1 to 4 inside the drawing component.
 enum TDView { vTOP = 1, vFRONT = 2, vSIDE = 3, vISO = 4 };
+// True for the four views a drawing component keeps (vTOP to vISO).
+constexpr bool valid_view(int w) { return w >= vTOP && w <= vISO; }
 
 // Which element kinds a pick may return.
 enum TDFilter { fAll, fPoints, fLines, fArcs, fPointLine, fPointArc, fLineArc };

@@ -18,7 +18,7 @@ struct TGeomFamily {
 };
 
 inline constexpr TGeomFamily kGeometryFamily{kGeomDegPerRad, true};
-inline constexpr TGeomFamily kDrawingFamily{57.2957795131, false};
+inline constexpr TGeomFamily kDrawingFamily{kDegPerRad, false};
 
 namespace geomfamily {
 

@@ -2,6 +2,8 @@
 // table, evaluating while it reduces, on a fixed stack of 20 entries.
 #include "MCPARSER.h"
 
+#include "DegreesPerRadian.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,10 +12,6 @@
 #include <system_error>
 
 namespace {
-
-// Degrees per radian of the trigonometric functions (a decimal constant,
-// held in extended precision).
-constexpr long double DegPerRad = 57.2957795131L;
 
 enum TToken : std::uint8_t {
     tkPlus,
@@ -455,11 +453,11 @@ void TParser::Reduce(int rule)
         const TokenRec func = Pop();
         WorkRec.FuncName = func.FuncName;
         const std::string &f = func.FuncName;
-        const long double rad = static_cast<long double>(x) / DegPerRad;
+        const long double rad = static_cast<long double>(x) / kDegPerRadLong;
         if (f == "ABS") {
             setValue(std::fabs(x));
         } else if (f == "ATAN") {
-            setValue(static_cast<double>(std::atan(static_cast<long double>(x)) * DegPerRad));
+            setValue(static_cast<double>(std::atan(static_cast<long double>(x)) * kDegPerRadLong));
         } else if (f == "TAN") {
             setValue(static_cast<double>(std::tan(rad)));
         } else if (f == "COTAN") {

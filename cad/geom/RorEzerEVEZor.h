@@ -12,10 +12,8 @@
 #pragma once
 
 #include "CadDrawTypes.h"
+#include "DegreesPerRadian.h"
 #include "GeomStatus.h"
-
-// Degrees per radian of the geometry module.
-inline constexpr double kGeomDegPerRad = 57.29577951;
 
 // ---- Angles, distances, points and lines ----------------------------------
 
