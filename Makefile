@@ -49,7 +49,7 @@ sanitize: deps
 fuzz-build: deps
 	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLAR_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
 	$(SANITIZER_ENV) tools/run-fuzz $(FUZZ_DIR) $(SECONDS) $(FUZZ_PARALLEL)
