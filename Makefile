@@ -8,6 +8,8 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+# ON turns compiler warnings into errors (CI sets it: `make test WERROR=ON`).
+WERROR ?= OFF
 SECONDS ?= 30
 FUZZ_PARALLEL ?= 4
 PACKAGES = cmake make g++ qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri \
@@ -57,8 +59,12 @@ fuzz: fuzz-build
 build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Configures once, and again when WERROR differs from the configured value.
 configure: deps
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR)
+	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ] || \
+	    ! grep -qx 'QUENLAR_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD_DIR) -DQUENLAR_WERROR=$(WERROR); \
+	fi
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \

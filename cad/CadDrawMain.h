@@ -94,6 +94,14 @@ public:
                       TAlphaColor Fillcolor, TAlphaColor LineColor);
     int MakeText(double x1, double y1, const QString &s);
 
+    // ---- chains ---------------------------------------------------------------
+    // Fills ElementChain with the elements connected end to end from
+    // StartElement (make_chain in CadDrawChain.h, with the settings'
+    // ChainTolerance) and stores the chain's two ends in it. A missing start
+    // element leaves an empty chain.
+    void MakeElementChain(TElement *StartElement, TElement *EndElement, TDPoint StartPoint, int StartSearch,
+                          int EndSearch);
+
     // ---- views, transform and zoom -------------------------------------------
     TDView GetView() const;
     void SetView(TDView Value);

@@ -125,3 +125,69 @@ GeometryErrorCode point_arc_angle_by(double degPerRad, TDArc arc1, double angle,
 GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
                                             TDPoint &point1);
 GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint pickPoint, TDPoint &point1);
+
+// ---- Arc constructions -----------------------------------------------------
+//
+// Every construction copies startAngle and endAngle into the arc unchanged and
+// computes only the centre and the radius. An output arc is written only as
+// each routine says; on a failure status it keeps the caller's values. Centres
+// found by intersecting lines get z 0, centres found by intersecting circles
+// the z of the first circle's centre.
+
+// True when |a - b| <= tolerance, and when either value is not a number.
+bool within(double tolerance, double a, double b);
+
+// Centre x and y from point1 (z is not written) and the given radius.
+GeometryErrorCode arc_center_radius(TDPoint point1, double radius, double startAngle, double endAngle,
+                                    TDArc &arc1);
+// Centre point1, through point2 (radius measured in the plane).
+GeometryErrorCode arc_center_point(TDPoint point1, TDPoint point2, double startAngle, double endAngle,
+                                   TDArc &arc1);
+// Centre point1, touching line1; the radius is the 3-D length of the
+// perpendicular (1e-5 or less counts as 0).
+GeometryErrorCode arc_center_tangent_line(TDPoint point1, TDLine line1, double startAngle, double endAngle,
+                                          TDArc &arc1);
+// Centre point1, touching the circle of arc1: enclosing it when pickPoint
+// lies beyond its centre, otherwise |d - r| (never negative).
+GeometryErrorCode arc_center_tangent_arc(TDPoint pickPoint, TDPoint point1, TDArc arc1, double startAngle,
+                                         double endAngle, TDArc &arc2);
+// Centre midway between the points; the radius is their whole distance.
+GeometryErrorCode arc_between_2_points(TDPoint point1, TDPoint point2, double startAngle, double endAngle,
+                                       TDArc &arc1);
+// Both arcs of the given radius through the two points; -1 when the points
+// lie farther apart than 2 * radius + 1e-4 or the circles do not meet.
+GeometryErrorCode arc_through_2_points(TDPoint point1, TDPoint point2, double radius, double startAngle,
+                                       double endAngle, TDArc &arc1, TDArc &arc2);
+// The circle through three points (z 0); 908 when they lie on one line.
+GeometryErrorCode arc_3_points(TDPoint point1, TDPoint point2, TDPoint point3, double startAngle,
+                               double endAngle, TDArc &arc1);
+// The circle touching three lines: the incircle of their triangle, or, when
+// one pair is parallel (in either direction), the circle between that pair
+// on pickPoint's side touching the third line; -1 when more than one pair is
+// parallel.
+GeometryErrorCode arc_tan_3_lines(TDLine line1, TDLine line2, TDLine line3, TDPoint pickPoint,
+                                  double startAngle, double endAngle, TDArc &arc1);
+// The arc of the given radius touching the circle of arc1 and passing through
+// point1, its centre nearer pickPoint.
+GeometryErrorCode arc_tangent_arc_point(TDArc arc1, TDPoint pickPoint, TDPoint point1, double radius,
+                                        double startAngle, double endAngle, TDArc &arc2);
+// The arc of the given radius touching line1 on point1's side and passing
+// through point1, displaced along the line toward pickPoint; 904 when point1
+// lies farther than 2 * radius from the line.
+GeometryErrorCode arc_tangent_line_point(TDLine line1, TDPoint pickPoint, TDPoint point1, double radius,
+                                         double startAngle, double endAngle, TDArc &arc1);
+// Fillet of two lines on the sides of the pick points. On 902 the radius
+// and angles are still written, the centre is not.
+GeometryErrorCode arc_tangent_2_lines(TDLine line1, TDLine line2, double radius, double startAngle,
+                                      double endAngle, TDPoint pickPoint1, TDPoint pickPoint2, TDArc &arc1);
+// Fillet of a line (on pickPoint1's side) and an arc (inside when pickPoint2
+// lies inside its circle); centre x and y only.
+GeometryErrorCode arc_tangent_line_arc(TDLine line1, TDArc arc1, double radius, double startAngle,
+                                       double endAngle, TDPoint pickPoint1, TDPoint pickPoint2, TDArc &arc2);
+// The outer fillet of two arcs (the pick points take no part); the status is
+// that of the circle intersection.
+GeometryErrorCode arc_tangent_2_arcs(TDArc arc1, TDArc arc2, double radius, double startAngle,
+                                     double endAngle, TDPoint pickPoint1, TDPoint pickPoint2, TDArc &arc3);
+// Constructs nothing: arc1 stays as it was and the status is -1.
+GeometryErrorCode arc_tangent_line_2_points(TDLine line1, TDPoint point1, TDPoint point2, double startAngle,
+                                            double endAngle, TDArc &arc1);

@@ -119,3 +119,60 @@ TEST(CadCalc, ForwardsThePrimitives)
     EXPECT_EQ(calc.CalcErr(906), "CONCENTRIC CIRCLES");
     EXPECT_EQ(calc.CalcErr(0), "Undefined");
 }
+
+TEST(CadCalc, OwnMeasures)
+{
+    const TCadCalc calc;
+    TDPoint p{-1, -1, -1};
+    EXPECT_EQ(calc.PointXYZ(1, 2, 3, p), 1);
+    expectPoint(p, 1, 2, 3, 0);
+
+    const TDLine up = L(P(0, 0, 0), P(0, 5, 0));
+    EXPECT_EQ(calc.AngleOfLine(up), 90.0);
+    EXPECT_EQ(up.Point2.y, 5.0);
+    EXPECT_NEAR(calc.AngleOfLine(L(P(0, 0), P(1, 1))), 224.99999999758, 1e-9);
+
+    TDArc half = C(P(0, 0, 7), 2);
+    half.sa = 0, half.ea = 180;
+    expectPoint(calc.MidArc(half), 0, 2, 7, 1e-9);
+
+    EXPECT_EQ(calc.GetArcAngle(350, 10), 20.0);
+    EXPECT_EQ(calc.GetArcAngle(10, 350), 340.0);
+    EXPECT_EQ(calc.GetArcAngle(30, 30), 360.0);
+    EXPECT_NEAR(calc.GetArcLength(2, 0, 90), M_PI, 1e-12);
+
+    TDPoint e1{0, 0, 5}, e2{0, 0, 6};
+    TDArc quarter = C(P(1, 1), 2);
+    quarter.sa = 0, quarter.ea = 90;
+    EXPECT_EQ(calc.GetArcEndPoints(quarter, e1, e2), 1);
+    expectPoint(e1, 3, 1, 5, 0);
+    expectPoint(e2, 0.99999999983, 3, 6, 1e-10);
+    TDPoint u1 = kUnset, u2 = kUnset;
+    EXPECT_EQ(calc.GetArcEndPoints(C(P(1, 1), 0), u1, u2), 0);
+    expectPoint(u1, -777, -777, -777, 0);
+    expectPoint(u2, -777, -777, -777, 0);
+}
+
+TEST(CadCalc, NearerIntersectionOfTwoCircles)
+{
+    const TCadCalc calc;
+    TDPoint p;
+    EXPECT_EQ(calc.Point2Arcs(C(P(0, 0), 5), C(P(8, 0), 5), P(4, -2), p), 0);
+    expectPoint(p, 4, -3, 0, 1e-9);
+    EXPECT_EQ(calc.Point2Arcs(C(P(0, 0), 5), C(P(8, 0), 5), P(4, 2), p), 0);
+    expectPoint(p, 4, 3, 0, 1e-9);
+}
+
+TEST(CadCalc, ParseKeepsZeroForRejectedTextAndCanTellWhy)
+{
+    const TCadCalc calc;
+    struct Case { const char *text; double value; int status; } cases[] = {
+        {"2*3", 6, 1}, {"0", 0, 1}, {"abc", 0, 0}, {"", 0, 9}, {"1/0", 0, 5}, {"SQRT(2)*4", 4 * std::sqrt(2.0), 1},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(calc.Parse(c.text), c.value, 1e-12) << c.text;
+        int status = -1;
+        EXPECT_NEAR(calc.Parse(c.text, status), c.value, 1e-12) << c.text;
+        EXPECT_EQ(status, c.status) << c.text;
+    }
+}
