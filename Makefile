@@ -2,6 +2,8 @@
 # runs every test. Both install the Debian packages that are missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# ON turns compiler warnings into errors (CI sets it: `make test WERROR=ON`).
+WERROR ?= OFF
 PACKAGES = cmake make g++ qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri \
            libgtest-dev xvfb xauth fonts-dejavu-core libbenchmark-dev \
            python3 python3-ezdxf libocct-data-exchange-dev qpdf poppler-utils \
@@ -28,8 +30,12 @@ bench: build
 build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Configures once, and again when WERROR differs from the configured value.
 configure: deps
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR)
+	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ] || \
+	    ! grep -qx 'QUENLAR_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD_DIR) -DQUENLAR_WERROR=$(WERROR); \
+	fi
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \

@@ -147,7 +147,8 @@ TAboutBox::TAboutBox(QWidget *parent)
         if (big) {
             QFont font = l->font();
             font.setBold(true);
-            font.setPointSize(20);
+            // 20 device-independent pixels, the size the layout was made for.
+            font.setPixelSize(20);
             l->setFont(font);
         }
         col->addWidget(l);
@@ -157,13 +158,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label2 = label(QStringLiteral("Label2"), Qt::red, true);
     Label3 = label(QStringLiteral("Label3"), Qt::red, true);
     Label4 = label(QStringLiteral("Label4"), Qt::cyan, false);
-    col->addStretch(1);
+    col->addSpacing(8);
 
     CloseButton = new QPushButton(QStringLiteral("Close"), Layout2);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setFixedSize(80, 22);
     CloseButton->setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; background: #e0e0e0; }"));
     col->addWidget(CloseButton, 0, Qt::AlignHCenter);
+    col->addStretch(1);
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(CloseButton); });
 
     FloatAnimation3 = new QPropertyAnimation(Layout2, "pos", this);

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -155,6 +157,40 @@ QString SaveFileDialog(const QString &typeName, const QString &extensions, const
     if (chosen.isEmpty() || !confirmReplace(chosen))
         return {};
     return chosen;
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("It is not a file.");
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 bool RunFile(const QString &path) { return modalSeam().openFile(path); }

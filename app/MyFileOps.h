@@ -6,7 +6,10 @@
 // for the dialog. Every dialog runs through the modal seam.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // A dialog's filter ("|" form) and its default extension.
 struct TFileFilter {
@@ -49,6 +52,13 @@ QString OpenFileDialog(const QString &typeName, const QString &extension, const 
 QString SaveFileDialog(const QString &typeName, const QString &extensions, const QString &defaultName);
 // Asks before replacing an existing file; true when path may be written.
 bool confirmReplace(const QString &path);
+
+// Reads at most maxBytes + 1 bytes of a file (so a caller can tell a file
+// above the limit); nothing, with the reason in *error, when it cannot be read.
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error);
+// Writes a file atomically (QSaveFile): on failure the previous file stays
+// as it was, and *error holds the reason.
+bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 // Opens a file with the desktop's default application (through the modal
 // seam, never a shell).

@@ -1,9 +1,17 @@
 #include "SettingsUnit.h"
 
+#include "ConeCalculate.h"
+#include "ConeOps.h"
 #include "DialogPlacement.h"
+#include "MyAppData.h"
+#include "MyFileOps.h"
+#include "MyMessage.h"
+#include "PartFileOps.h"
+#include "SettingsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +71,9 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     col->addLayout(buttons);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    // The unit labels follow the unit selected, also when the dialog is then
+    // closed without OK: the next calculation reads the edits in that unit.
+    connect(UnitsComboBox, &QComboBox::currentIndexChanged, this, [] { set_unit_labels(); });
 }
 
 TSettingsForm::~TSettingsForm()
@@ -71,17 +82,73 @@ TSettingsForm::~TSettingsForm()
         SettingsForm = nullptr;
 }
 
+QString settingsFilePath() { return DataFolder + QStringLiteral("Quenlar.ini"); }
+
 void TSettingsForm::FormCreate(QObject *)
 {
     LoadLastFileCheckBox->hide();
     load_settings();
+    set_unit_labels();
 }
 
-void TSettingsForm::load_settings() {}
+void TSettingsForm::load_settings()
+{
+    const QString path = settingsFilePath();
+    if (!QFileInfo::exists(path))
+        return;
+    const auto bytes = readFileBytes(path, SettingsMaxBytes, nullptr);
+    if (!bytes)
+        return;
+    const TSettingsValues v = read_settings(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    UnitsComboBox->setCurrentIndex(v.Units);
+    BendLinesCheckBox->setChecked(v.ShowBends);
+    set_bend_box(v.ShowBends);
+    SeamLineCheckBox->setChecked(v.ShowSeam);
+    set_seam_box(v.ShowSeam);
+    LoadLastFileCheckBox->setChecked(v.LoadLastFile);
+    if (v.LoadLastFile) {
+        QString file = v.ConeFile;
+        if (!file.isEmpty() && !file.contains(QLatin1Char('/')))
+            file = DataFolder + file;
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            load_cone_file(file);
+    }
+}
 
-void TSettingsForm::save_settings() {}
+bool TSettingsForm::save_settings()
+{
+    const QString path = settingsFilePath();
+    QByteArray present;
+    if (QFileInfo::exists(path))
+        present = readFileBytes(path, SettingsMaxBytes, nullptr).value_or(QByteArray());
 
-void TSettingsForm::Button1Click(QObject *) { accept(); }
+    if (CurrentConeFile.isEmpty())
+        CurrentConeFile = DataFolder + QStringLiteral("untitled.cone");
+    TSettingsValues v;
+    v.Units = get_current_units();
+    v.ConeFile = CurrentConeFile;
+    v.LoadLastFile = LoadLastFileCheckBox->isChecked();
+    v.ShowBends = BendLinesCheckBox->isChecked();
+    v.ShowSeam = SeamLineCheckBox->isChecked();
+    set_bend_box(v.ShowBends);
+
+    const auto bytes = write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v);
+    QString error = QStringLiteral("The last part file's path holds a line break, which the file cannot keep.");
+    if (!bytes || !writeFileBytes(path, *bytes, &error)) {
+        MyMessage(QStringLiteral("Can't Save Settings"), path + QLatin1Char('\n') + error, 0);
+        return false;
+    }
+    return true;
+}
+
+void TSettingsForm::Button1Click(QObject *)
+{
+    save_settings();
+    set_seam_box(is_modified_cone() && SeamLineCheckBox->isChecked());
+    set_bend_box(BendLinesCheckBox->isChecked());
+    set_unit_labels();
+    accept();
+}
 
 void TSettingsForm::showEvent(QShowEvent *event)
 {

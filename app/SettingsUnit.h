@@ -18,8 +18,12 @@ public:
 
     // Creation handler: runs once the global SettingsForm is set.
     void FormCreate(QObject *Sender);
+    // Reads the settings file (DataFolder + "Quenlar.ini"), applies it to the
+    // boxes and panels and loads the last part file when asked to.
     void load_settings();
-    void save_settings();
+    // Writes the settings file; a failed write is reported and keeps the
+    // previous file. Returns whether the file was written.
+    bool save_settings();
     void Button1Click(QObject *Sender);
 
     QLabel *Label1 = nullptr;
@@ -35,3 +39,6 @@ protected:
 };
 
 extern TSettingsForm *SettingsForm;
+
+// The path of the settings file: DataFolder + "Quenlar.ini".
+QString settingsFilePath();

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
@@ -66,6 +67,10 @@ public:
                 fallback->click();
             return box->result();
         }
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            messages.push_back({box->windowTitle(), box->text()});
+            return QMessageBox::Ok;
+        }
         others << dialog.objectName();
         return otherAnswer;
     }
@@ -80,7 +85,7 @@ public:
     QString messageAnswer = QStringLiteral("Yes"); // caption pressed in message windows
     int otherAnswer = QDialog::Rejected;   // result of any other dialog
     std::vector<ShownFileDialog> fileDialogs;
-    std::vector<ShownMessage> messages;
+    std::vector<ShownMessage> messages; // message windows and plain messages
     QStringList opened;
     QStringList others; // object names of other dialogs shown
 };

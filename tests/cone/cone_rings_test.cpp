@@ -1,4 +1,5 @@
 // End rings, apex, projection onto inclined ends and the 3D mesh.
+#include "ConeGlobals.h"
 #include "ConeRings.h"
 #include "Preview3D.h"
 
@@ -50,15 +51,7 @@ double length(const TPoint3D &a) { return std::sqrt(dot(a, a)); }
 
 class ConeRings : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        Mycone = TConeData();
-        preview3D() = TPreview3D();
-        RingResolution = 40;
-        TopRing.clear();
-        BottomRing.clear();
-        scene3D().Mesh1.Data.clear();
-    }
+    void TearDown() override { resetConeGlobals(); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Camera placement, wheel and drag, grid sizes and the lines the end anchors
 // draw, without a window.
+#include "ConeGlobals.h"
 #include "ConeRings.h"
 #include "ConeView3D.h"
 #include "Preview3D.h"
@@ -15,11 +16,7 @@ protected:
     void SetUp() override { setPart(10, 4, 6); }
     void TearDown() override
     {
-        Mycone = TConeData();
-        preview3D() = TPreview3D();
-        TopRing.clear();
-        BottomRing.clear();
-        scene3D().Mesh1.Data.clear();
+        resetConeGlobals();
         fit_3d_cone(3);
     }
     static void setPart(float bottom, float top, float height)

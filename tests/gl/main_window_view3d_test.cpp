@@ -4,6 +4,7 @@
 #include "Preview3D.h"
 #include "StartUp.h"
 #include "TestApp.h"
+#include "ConeGlobals.h"
 #include "Viewport3D.h"
 
 #include <QAction>
@@ -60,10 +61,6 @@ TEST(MainWindowView3D, ConeTabShowsTheShadedPartAndViewCommandsPlaceTheCamera)
     EXPECT_FLOAT_EQ(scene3D().Camera1.Position.Z, -45);
 
     destroyForms();
-    Mycone = TConeData();
-    preview3D() = TPreview3D();
-    TopRing.clear();
-    BottomRing.clear();
-    scene3D().Mesh1.Data.clear();
+    resetConeGlobals();
     fit_3d_cone(3);
 }

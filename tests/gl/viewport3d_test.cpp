@@ -4,6 +4,7 @@
 #include "ConeRings.h"
 #include "Preview3D.h"
 #include "TestApp.h"
+#include "ConeGlobals.h"
 #include "Viewport3D.h"
 
 #include <QDir>
@@ -55,11 +56,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        Mycone = TConeData();
-        preview3D() = TPreview3D();
-        TopRing.clear();
-        BottomRing.clear();
-        scene3D().Mesh1.Data.clear();
+        resetConeGlobals();
         scene3D().TopPlane.Visible = false;
         scene3D().BottomPlane.Visible = false;
         fit_3d_cone(3);

@@ -1,5 +1,6 @@
 // Deriving the missing dimensions of a part and the flat-pattern values of a
 // right cone and of a cylinder.
+#include "ConeGlobals.h"
 #include "ConeModelFakeUi.h"
 
 #include "ConeOps.h"
@@ -24,9 +25,7 @@ class ConeDerivation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Mycone = TConeData{};
-        ScaleFactor = 1.0f;
-        CameraZMin = CameraZMax = 0.0f;
+        resetConeGlobals();
         ui.values["NumSegments"] = 1;
         ui.boxes.clear();
         ui.status.clear();

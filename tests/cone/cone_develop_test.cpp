@@ -1,6 +1,7 @@
 // The general flat-pattern development: radial, shifted-top and cylinder
 // developments, their closure, the seam and bend lines and the extents box.
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include "CadDrawMain.h"
 #include "ConeDevelop.h"
@@ -52,21 +53,11 @@ protected:
     void SetUp() override
     {
         ensureApp();
-        ScaleFactor = 1.0f;
-        FlatAngle = 0.0f;
-        RingResolution = 40;
+        resetConeGlobals();
         ui.values["NumSegments"] = 1;
         ui.values["BendSpinBox"] = 0;
     }
-    void TearDown() override
-    {
-        Mycone = TConeData{};
-        preview3D() = TPreview3D{};
-        TopRing.clear();
-        BottomRing.clear();
-        RingResolution = 40;
-        ScaleFactor = 1.0f;
-    }
+    void TearDown() override { resetConeGlobals(); }
 
     // Fills the record and the 3D pose as a calculation leaves them and
     // builds the rings.

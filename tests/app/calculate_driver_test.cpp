@@ -2,6 +2,7 @@
 // its edits, Calculate run from its menu item, key or buttons, and what the
 // window shows afterwards.
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -56,7 +57,7 @@ protected:
     {
         destroyForms();
         setConeUi(nullptr);
-        EditGuard = false;
+        resetConeGlobals();
     }
 
     TCommitEdit *edit(const char *name) const

@@ -9,6 +9,7 @@
 #include "ConeModelFakeUi.h"
 #include "SheetNesting.h"
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,9 @@ protected:
         cad1.Resize(800, 600);
         cad2.Resize(800, 600);
         ui.values["NumSegments"] = 1;
-        ScaleFactor = 1.0f;
-        Clear_Mycone_Data();
+        resetConeGlobals();
     }
-    void TearDown() override
-    {
-        Clear_Mycone_Data();
-        ScaleFactor = 1.0f;
-    }
+    void TearDown() override { resetConeGlobals(); }
 
     // Derives a part from its typed top and bottom diameter and height (in
     // the current unit), as the calculation does; the overlap, the sheet and

@@ -1,5 +1,6 @@
 // Units of measure, model scaling, reading typed numbers and the display
 // format of the cone model.
+#include "ConeGlobals.h"
 #include "ConeModelFakeUi.h"
 
 #include "ConeOps.h"
@@ -17,11 +18,7 @@ namespace {
 
 class ConeInput : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Mycone = TConeData{};
-        ScaleFactor = 1.0f;
-    }
+    void SetUp() override { resetConeGlobals(); }
     ConeModelFakeUi ui;
 };
 

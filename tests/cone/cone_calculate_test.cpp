@@ -1,6 +1,7 @@
 // The calculation driver without a window: the edits and labels of a fake
 // main window, the drawings on detached drawing components.
 #include "TestApp.h"
+#include "ConeGlobals.h"
 
 #include "CadDrawMain.h"
 #include "ConeCalculate.h"
@@ -28,10 +29,9 @@ protected:
     void SetUp() override
     {
         ensureApp();
-        Clear_Mycone_Data();
-        EditGuard = false;
+        resetConeGlobals();
     }
-    void TearDown() override { EditGuard = false; }
+    void TearDown() override { resetConeGlobals(); }
     GuardWatchingUi ui;
 };
 

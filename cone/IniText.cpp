@@ -1,0 +1,211 @@
+#include "IniText.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The name of a section header line ("[name]", blanks around allowed).
+std::optional<std::string_view> headerName(std::string_view line)
+{
+    const std::string_view t = ini_trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
+        return std::nullopt;
+    return ini_trim(t.substr(1, t.size() - 2));
+}
+
+// The key of a key=value line.
+std::optional<std::string_view> keyName(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = ini_trim(line.substr(0, eq));
+    if (key.empty())
+        return std::nullopt;
+    return key;
+}
+
+} // namespace
+
+std::string_view ini_trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool ini_same_name(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool is_valid_utf8(std::string_view bytes)
+{
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (n - i < len)
+            return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(bytes[i + k]);
+            if ((cc & 0xC0u) != 0x80u)
+                return false;
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+TIniText::TIniText(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines_.emplace_back(line);
+        if (lf == std::string_view::npos)
+            break;
+        bytes.remove_prefix(lf + 1);
+    }
+}
+
+TIniText::LineKind TIniText::kind(std::size_t line) const
+{
+    const std::string_view t = ini_trim(lines_.at(line));
+    if (t.empty())
+        return LineKind::Blank;
+    if (t.front() == ';' || t.front() == '#')
+        return LineKind::Comment;
+    if (headerName(t))
+        return LineKind::Section;
+    if (keyName(t))
+        return LineKind::Key;
+    return LineKind::Other;
+}
+
+std::optional<std::size_t> TIniText::firstOtherLine() const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (kind(i) == LineKind::Other)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TIniText::sectionLine(std::string_view section) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (kind(i) != LineKind::Section)
+            continue;
+        if (ini_same_name(*headerName(lines_[i]), section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TIniText::keyLine(std::size_t header, std::string_view key) const
+{
+    for (std::size_t i = header + 1; i < lines_.size(); ++i) {
+        const LineKind k = kind(i);
+        if (k == LineKind::Section)
+            break;
+        if (k == LineKind::Key && ini_same_name(*keyName(lines_[i]), key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool TIniText::hasSection(std::string_view section) const { return sectionLine(section).has_value(); }
+
+std::optional<std::string> TIniText::value(std::string_view section, std::string_view key) const
+{
+    const auto header = sectionLine(section);
+    if (!header)
+        return std::nullopt;
+    const auto line = keyLine(*header, key);
+    if (!line)
+        return std::nullopt;
+    const std::string &l = lines_[*line];
+    return l.substr(l.find('=') + 1);
+}
+
+bool TIniText::setValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (value.find_first_of("\r\n") != std::string_view::npos || key.find_first_of("\r\n=") != std::string_view::npos ||
+        section.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append(1, '=').append(value);
+
+    auto header = sectionLine(section);
+    if (!header) {
+        if (!lines_.empty() && kind(lines_.size() - 1) != LineKind::Blank)
+            lines_.emplace_back();
+        lines_.push_back("[" + std::string(section) + "]");
+        lines_.push_back(std::move(line));
+        return true;
+    }
+    if (const auto at = keyLine(*header, key)) {
+        lines_[*at] = std::move(line);
+        return true;
+    }
+    // After the last key of the section (right after its header when it has
+    // none), so blank lines and comments before the next section stay there.
+    std::size_t after = *header;
+    for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
+        const LineKind k = kind(i);
+        if (k == LineKind::Section)
+            break;
+        if (k == LineKind::Key || k == LineKind::Other)
+            after = i;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1), std::move(line));
+    return true;
+}
+
+std::string TIniText::text() const
+{
+    std::size_t size = 0;
+    for (const std::string &l : lines_)
+        size += l.size() + 1;
+    std::string out;
+    out.reserve(size);
+    for (const std::string &l : lines_)
+        out.append(l).append(1, '\n');
+    return out;
+}

@@ -1,0 +1,63 @@
+// The INI text of the part files and the settings file, read and written by
+// our own code so that the files keep their form:
+//   - sections and keys compare without regard to (ASCII) case;
+//   - reading accepts a UTF-8 byte-order mark and CR LF or LF line ends;
+//   - writing gives LF line ends and no byte-order mark;
+//   - a key already present keeps its place and takes the new value, a new key
+//     goes after the last key of its section, a new section at the end;
+//   - every line the program does not set is written back byte for byte
+//     (other sections, foreign keys, comments, blank lines).
+// No Qt: the text is bytes (UTF-8), and any bytes parse without harm.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TIniText {
+public:
+    // What one line of the text is.
+    enum class LineKind { Blank, Comment, Section, Key, Other };
+
+    TIniText() = default;
+    // Splits the bytes into lines; never fails (see faults()).
+    explicit TIniText(std::string_view bytes);
+
+    // The value of the first key of that name in the first section of that
+    // name; nothing when either is missing.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Whether a section of that name is present.
+    bool hasSection(std::string_view section) const;
+    // Sets a key's value (see the rules above). The value must hold no CR or
+    // LF (it would make lines of its own); such a value is refused with false.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // The text as written: each line followed by LF.
+    std::string text() const;
+
+    // The lines as read (without their line ends) and their kinds.
+    const std::vector<std::string> &lines() const { return lines_; }
+    LineKind kind(std::size_t line) const;
+
+    // The first line (0-based) that is no section, key=value, comment or blank,
+    // if any.
+    std::optional<std::size_t> firstOtherLine() const;
+
+private:
+    // Index of the header line of the first section of that name.
+    std::optional<std::size_t> sectionLine(std::string_view section) const;
+    // Index of the line of the key within the section whose header is at
+    // header, if present.
+    std::optional<std::size_t> keyLine(std::size_t header, std::string_view key) const;
+
+    std::vector<std::string> lines_;
+};
+
+// ASCII case-insensitive comparison.
+bool ini_same_name(std::string_view a, std::string_view b);
+// The text without leading and trailing blanks and tabs.
+std::string_view ini_trim(std::string_view s);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool is_valid_utf8(std::string_view bytes);

@@ -1,0 +1,169 @@
+#include "PartFile.h"
+
+#include "IniText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+const std::vector<ConeControl> &part_file_edits()
+{
+    static const std::vector<ConeControl> edits = [] {
+        std::vector<std::pair<int, ConeControl>> bySlot;
+        for (const ConeControlRow &row : ConeControls)
+            if (row.fileKey && row.kind == ControlKind::Edit)
+                bySlot.emplace_back(row.fileSlot, row.control);
+        std::sort(bySlot.begin(), bySlot.end());
+        std::vector<ConeControl> out;
+        for (const auto &s : bySlot)
+            out.push_back(s.second);
+        return out;
+    }();
+    return edits;
+}
+
+namespace {
+
+std::optional<long long> parseInteger(std::string_view text)
+{
+    text = ini_trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return v;
+}
+
+QString fromUtf8(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+} // namespace
+
+int part_units_from_text(std::string_view text)
+{
+    const auto v = parseInteger(text);
+    return v && *v >= 0 && *v <= 2 ? static_cast<int>(*v) : 0;
+}
+
+double seam_angle_from_text(std::string_view text)
+{
+    std::string s(ini_trim(text));
+    for (char &c : s)
+        if (c == ',')
+            c = '.';
+    std::string_view v = s;
+    if (!v.empty() && v.front() == '+')
+        v.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (ec != std::errc() || end != v.data() + v.size() || v.empty() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+std::string seam_angle_text(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+namespace {
+
+// The first fault of the bytes as text, before the section is looked for.
+TPartFileRead textFault(std::string_view bytes, const TIniText *ini)
+{
+    TPartFileRead r;
+    if (bytes.size() > PartFileMaxBytes)
+        r.fault = PartFileFault::TooBig;
+    else if (bytes.find('\0') != std::string_view::npos)
+        r.fault = PartFileFault::NulByte;
+    else if (!is_valid_utf8(bytes))
+        r.fault = PartFileFault::BadUtf8;
+    else if (ini) {
+        if (const auto bad = ini->firstOtherLine()) {
+            r.fault = PartFileFault::BadLine;
+            r.line = *bad + 1;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TPartFileRead read_part_file(std::string_view bytes)
+{
+    TPartFileRead r = textFault(bytes, nullptr);
+    if (r.fault != PartFileFault::None)
+        return r;
+    const TIniText ini(bytes);
+    r = textFault(bytes, &ini);
+    if (r.fault != PartFileFault::None)
+        return r;
+    if (!ini.hasSection(PartFileSection)) {
+        r.fault = PartFileFault::NoSection;
+        return r;
+    }
+    auto value = [&ini](const char *key) { return ini.value(PartFileSection, key); };
+    if (const auto units = value(controlRow(ConeControl::UnitsComboBox).fileKey))
+        r.inputs.Units = part_units_from_text(*units);
+    if (const auto seam = value(controlRow(ConeControl::SeamSpinBox).fileKey))
+        r.inputs.SeamAngle = seam_angle_from_text(*seam);
+    if (const auto name = value(PartNameKey))
+        r.inputs.PartName = fromUtf8(*name);
+    for (ConeControl c : part_file_edits())
+        if (const auto text = value(controlRow(c).fileKey))
+            r.inputs.text(c) = fromUtf8(*text);
+    return r;
+}
+
+QString part_file_fault_text(const TPartFileRead &read)
+{
+    switch (read.fault) {
+    case PartFileFault::None:
+        return {};
+    case PartFileFault::TooBig:
+        return QStringLiteral("The file is larger than 64 KiB.");
+    case PartFileFault::NulByte:
+        return QStringLiteral("The file holds NUL bytes.");
+    case PartFileFault::BadUtf8:
+        return QStringLiteral("The file is not UTF-8 text.");
+    case PartFileFault::NoSection:
+        return QStringLiteral("The file has no [QUENLAR] section.");
+    case PartFileFault::BadLine:
+        return QStringLiteral("Line %1 is no section, key=value, comment or blank line.").arg(read.line);
+    }
+    return {};
+}
+
+std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs)
+{
+    TIniText ini;
+    if (textFault(present, nullptr).fault == PartFileFault::None) {
+        TIniText old(present);
+        if (!old.firstOtherLine())
+            ini = std::move(old);
+    }
+    // Every key in the order of its slot.
+    std::vector<std::pair<int, std::pair<const char *, std::string>>> keys;
+    keys.push_back({controlRow(ConeControl::UnitsComboBox).fileSlot,
+                    {controlRow(ConeControl::UnitsComboBox).fileKey,
+                     std::to_string(inputs.Units >= 0 && inputs.Units <= 2 ? inputs.Units : 0)}});
+    keys.push_back({controlRow(ConeControl::SeamSpinBox).fileSlot,
+                    {controlRow(ConeControl::SeamSpinBox).fileKey, seam_angle_text(inputs.SeamAngle)}});
+    keys.push_back({PartNameSlot, {PartNameKey, inputs.PartName.toStdString()}});
+    for (ConeControl c : part_file_edits())
+        keys.push_back({controlRow(c).fileSlot, {controlRow(c).fileKey, inputs.text(c).toStdString()}});
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[slot, kv] : keys)
+        if (kv.second.find_first_of("\r\n") != std::string::npos)
+            return std::nullopt;
+    for (const auto &[slot, kv] : keys)
+        ini.setValue(PartFileSection, kv.first, kv.second);
+    const std::string text = ini.text();
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -1,0 +1,78 @@
+// The part file ("*.cone"): the inputs of one part as INI text, one section
+// [QUENLAR] with the keys in the order of their file slots (ConeControls.h):
+//
+//   [QUENLAR]
+//   Units=0
+//   ConeHeight=
+//   ...
+//   Overlap=
+//
+// The values are the edits' texts exactly as they stand; "Units" is 0, 1 or 2,
+// "SeamAngle" a number written with a point (read with a point or a comma).
+// The reader takes any bytes: a text that is no part file gives a fault and
+// no inputs; missing keys give empty texts, 0 for "Units" and "SeamAngle".
+// The writer merges into the present bytes of the file (see IniText.h).
+#pragma once
+
+#include "ConeControls.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The inputs a part file holds.
+struct TPartInputs {
+    int Units = 0;
+    double SeamAngle = 0.0;
+    QString PartName;
+    // The texts of the stored edits, by ConeControl (only edits with a file
+    // key are used).
+    std::array<QString, ConeControlCount> Texts{};
+
+    QString &text(ConeControl c) { return Texts[static_cast<std::size_t>(c)]; }
+    const QString &text(ConeControl c) const { return Texts[static_cast<std::size_t>(c)]; }
+};
+
+enum class PartFileFault {
+    None,
+    TooBig,    // above PartFileMaxBytes
+    NulByte,   // holds a NUL byte
+    BadUtf8,   // not UTF-8 text
+    NoSection, // no [QUENLAR] section
+    BadLine,   // a line that is no section, key=value, comment or blank
+};
+
+inline constexpr std::size_t PartFileMaxBytes = 64 * 1024;
+inline constexpr const char *PartFileSection = "QUENLAR";
+
+struct TPartFileRead {
+    PartFileFault fault = PartFileFault::None;
+    std::size_t line = 0; // 1-based line of a BadLine fault
+    TPartInputs inputs;
+};
+
+// The edits stored in a part file, in the order of their file slots.
+const std::vector<ConeControl> &part_file_edits();
+
+// Reads part-file bytes; never fails on any input.
+TPartFileRead read_part_file(std::string_view bytes);
+// The fault as a sentence ("Line 3 is no section, key=value, comment or
+// blank line."); empty for None.
+QString part_file_fault_text(const TPartFileRead &read);
+
+// The bytes of the part file after writing the inputs into the file's present
+// bytes (empty for a new file). Present bytes that do not read as text (too
+// big, NUL bytes, bad UTF-8, lines of no INI kind) are replaced as a whole;
+// otherwise other sections, foreign keys and comments stay byte for byte.
+// Nothing when a value holds CR or LF (it would add lines of its own).
+std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs);
+
+// "Units": an integer 0 to 2; any other text gives 0.
+int part_units_from_text(std::string_view text);
+// "SeamAngle": a number with a point or a comma; any other text gives 0.
+double seam_angle_from_text(std::string_view text);
+// "SeamAngle" as written: shortest form up to 15 significant digits, point.
+std::string seam_angle_text(double value);

@@ -1,0 +1,66 @@
+#include "SettingsFile.h"
+
+#include "IniText.h"
+#include "PartFile.h"
+
+#include <charconv>
+
+namespace {
+
+std::optional<bool> parseBool(std::string_view text)
+{
+    text = ini_trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v != 0;
+}
+
+// Present bytes that are safe to keep as INI text.
+bool keepable(std::string_view bytes)
+{
+    return bytes.size() <= SettingsMaxBytes && bytes.find('\0') == std::string_view::npos && is_valid_utf8(bytes);
+}
+
+} // namespace
+
+TSettingsValues read_settings(std::string_view bytes)
+{
+    TSettingsValues v;
+    const TIniText ini(bytes);
+    auto value = [&ini](const char *key) { return ini.value(SettingsSection, key); };
+    if (const auto units = value("Units"))
+        v.Units = part_units_from_text(*units);
+    if (const auto file = value("ConeFile"))
+        v.ConeFile = QString::fromUtf8(file->data(), static_cast<qsizetype>(file->size()));
+    auto flag = [&value](const char *key, bool &target) {
+        if (const auto text = value(key))
+            if (const auto b = parseBool(*text))
+                target = *b;
+    };
+    flag("LoadLastFile", v.LoadLastFile);
+    flag("ShowBends", v.ShowBends);
+    flag("ShowSeam", v.ShowSeam);
+    return v;
+}
+
+std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values)
+{
+    TIniText ini;
+    if (keepable(present))
+        ini = TIniText(present);
+    const std::string file = values.ConeFile.toStdString();
+    if (file.find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+    const int units = values.Units >= 0 && values.Units <= 2 ? values.Units : 0;
+    ini.setValue(SettingsSection, "Units", std::to_string(units));
+    ini.setValue(SettingsSection, "ConeFile", file);
+    ini.setValue(SettingsSection, "LoadLastFile", values.LoadLastFile ? "1" : "0");
+    ini.setValue(SettingsSection, "ShowBends", values.ShowBends ? "1" : "0");
+    ini.setValue(SettingsSection, "ShowSeam", values.ShowSeam ? "1" : "0");
+    const std::string text = ini.text();
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}

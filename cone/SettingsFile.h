@@ -1,0 +1,35 @@
+// The settings file (DataFolder + "Quenlar.ini"): INI text in the form of the
+// part files, one section [Quenlar] with the keys, in this order:
+//   Units=0            unit index 0, 1 or 2 (any other text reads as 0)
+//   ConeFile=<path>    the last part file
+//   LoadLastFile=0     load it at start-up
+//   ShowBends=0        show bend lines and the bend panel
+//   ShowSeam=0         show the seam line and the seam panel
+// Booleans are written 1 and 0 and read as integers: any integer other than 0
+// is true, a text that is no integer gives the default (false).
+// The reader takes any bytes without harm; the writer merges into the file's
+// present bytes (see IniText.h).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+struct TSettingsValues {
+    int Units = 0;
+    QString ConeFile;
+    bool LoadLastFile = false;
+    bool ShowBends = false;
+    bool ShowSeam = false;
+};
+
+inline constexpr const char *SettingsSection = "Quenlar";
+inline constexpr std::size_t SettingsMaxBytes = 64 * 1024;
+
+// Reads settings bytes; missing or unreadable values keep their defaults.
+TSettingsValues read_settings(std::string_view bytes);
+// The file's bytes after writing the values into its present bytes; nothing
+// when the cone file's path holds CR or LF.
+std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values);

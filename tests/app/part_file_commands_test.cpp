@@ -1,0 +1,469 @@
+#include "TestApp.h"
+#include "ConeGlobals.h"
+
+#include "CadDrawMain.h"
+#include "CommitEdit.h"
+#include "ConeTypes.h"
+#include "ConeUi.h"
+#include "FakeFileSeam.h"
+#include "MainUnit.h"
+#include "MyAppData.h"
+#include "PartFileOps.h"
+#include "SettingsUnit.h"
+#include "StartUp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// Passes everything to the window's interface and counts the calculations
+// (each one starts by clearing the status line).
+class CountingUi : public TConeUi {
+public:
+    explicit CountingUi(TConeUi &inner) : inner(inner) { setConeUi(this); }
+    ~CountingUi() override { setConeUi(&inner); }
+    QString text(const QString &c) const override { return inner.text(c); }
+    void setText(const QString &c, const QString &t) override { inner.setText(c, t); }
+    void setTextColor(const QString &c, std::uint32_t argb) override { inner.setTextColor(c, argb); }
+    double value(const QString &c) const override { return inner.value(c); }
+    void setValue(const QString &c, double v) override { inner.setValue(c, v); }
+    int unitIndex() const override { return inner.unitIndex(); }
+    int myMessage(const QString &t, const QString &b, int k, const QString &c) override
+    {
+        return inner.myMessage(t, b, k, c);
+    }
+    void showMessage(const QString &t) override { inner.showMessage(t); }
+    void setStatus(const QString &t) override
+    {
+        calculations += t.isEmpty();
+        inner.setStatus(t);
+    }
+    void setVisible(const QString &c, bool v) override { inner.setVisible(c, v); }
+    bool isChecked(const QString &c) const override { return inner.isChecked(c); }
+    TCadDraw &cadDraw(const QString &n) override { return inner.cadDraw(n); }
+    void setFocus(const QString &c) override { inner.setFocus(c); }
+
+    TConeUi &inner;
+    int calculations = 0;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+const char *const EmptyPartFile = "[QUENLAR]\nUnits=0\nConeHeight=\nTopDiameter=\nTopAngle=\nBottomDiameter=\n"
+                                  "BottomAngle=\nSeamAngle=0\nTopShift=\nTopEllipseWidth=\nBottomEllipseWidth=\n"
+                                  "SideLength=\nSideAngle=\nPartName=\nSheetWidth=\nSheetHeight=\nXClearance=\n"
+                                  "YClearance=\nOverlap=\n";
+
+class PartFileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        ASSERT_TRUE(home.isValid());
+        start();
+    }
+    void TearDown() override
+    {
+        stop();
+        QLocale::setDefault(QLocale::c());
+        CurrentConeFile.clear();
+        PartBaseName.clear();
+    }
+
+    // Program start with the documents folder in this test's folder.
+    void start()
+    {
+        qputenv("HOME", home.path().toUtf8());
+        CurrentConeFile.clear();
+        PartBaseName.clear();
+        createForms();
+        ASSERT_NE(MainForm, nullptr);
+        ASSERT_EQ(DataFolder, home.path() + "/Documents/Quenlar/");
+    }
+    // Closing the main window (which writes the settings) and the end.
+    void close()
+    {
+        MainForm->close();
+        stop();
+    }
+    void stop()
+    {
+        if (MainForm)
+            destroyForms();
+        resetConeGlobals();
+    }
+
+    TCommitEdit *edit(const char *name) const
+    {
+        auto *e = MainForm->findChild<TCommitEdit *>(QString::fromLatin1(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e;
+    }
+    QString label(const char *name) const { return MainForm->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    void type(const std::map<std::string, QString> &values)
+    {
+        for (const auto &[name, text] : values)
+            edit(name.c_str())->setText(text);
+    }
+    static int flatElements() { return coneUi().cadDraw(QStringLiteral("CadDraw1")).Elements().Count(); }
+    QString data(const QString &name) const { return DataFolder + name; }
+
+    // Save Definition with the dialog answered by typed.
+    void saveAs(const QString &typed)
+    {
+        seam.typed = typed;
+        MainForm->SaveButtonClick(MainForm);
+    }
+    void load(const QString &typed)
+    {
+        seam.typed = typed;
+        MainForm->LoadButtonClick(MainForm);
+    }
+
+    QTemporaryDir home;
+    FakeFileSeam seam;
+};
+
+TEST_F(PartFileCommandsTest, SaveAtStartWritesTheEmptyPartIntoTheDataFolder)
+{
+    saveAs(QString()); // cancelled: nothing is written
+    EXPECT_FALSE(QFile::exists(data("untitled.cone")));
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar by Ombrix Software");
+
+    saveAs("flange");
+    ASSERT_EQ(seam.fileDialogs.size(), 2u);
+    EXPECT_EQ(seam.fileDialogs[1].fileName, "untitled.cone");
+    EXPECT_EQ(seam.fileDialogs[1].folder + "/", DataFolder);
+    EXPECT_EQ(readAll(data("flange.cone")), EmptyPartFile);
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar [flange.cone]");
+    EXPECT_EQ(CurrentConeFile, data("flange.cone"));
+    EXPECT_EQ(make_filename("pdf"), data("flange.pdf"));
+    EXPECT_TRUE(seam.messages.empty());
+
+    // A bare name goes into the data folder.
+    EXPECT_TRUE(save_cone_file("a.b.cone"));
+    EXPECT_TRUE(QFile::exists(data("a.b.cone")));
+    EXPECT_EQ(PartBaseName, "a");
+    EXPECT_EQ(make_filename("pdf"), data("a.pdf"));
+}
+
+TEST_F(PartFileCommandsTest, PartNameIsThePreviousFile)
+{
+    type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
+    ASSERT_TRUE(save_cone_file(data("x.cone")));
+    ASSERT_TRUE(load_cone_file(data("x.cone")));
+    EXPECT_EQ(CurrentConeFile, data("x.cone"));
+    saveAs(data("y.cone"));
+    EXPECT_TRUE(readAll(data("y.cone")).contains(("\nPartName=" + data("x.cone") + "\n").toUtf8()));
+    saveAs(data("y.cone")); // asks before replacing, answered Yes
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_TRUE(readAll(data("y.cone")).contains(("\nPartName=" + data("y.cone") + "\n").toUtf8()));
+}
+
+TEST_F(PartFileCommandsTest, MillimetreFileLoadsInMillimetresWithOneCalculation)
+{
+    for (const char *text : {"[QUENLAR]\nUnits=2\nTopDiameter=150\nBottomDiameter=250\nConeHeight=100\n",
+                             "[quenlar]\r\nunits=2\r\ntopdiameter=150\r\nbottomdiameter=250\r\nconeheight=100\r\n"}) {
+        SCOPED_TRACE(text);
+        stop();
+        start();
+        writeAll(data("mm.cone"), text);
+        CountingUi counting(coneUi());
+        load(data("mm.cone"));
+        EXPECT_EQ(counting.calculations, 1);
+        EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), 2);
+        EXPECT_EQ(label("UnitLabel1"), "mm");
+        EXPECT_EQ(edit("TopDiameter")->text(), "150");
+        EXPECT_EQ(MainForm->SeamSpinBox->value(), 0);
+        EXPECT_NEAR(Mycone.BottomDiameter * ScaleFactor, 250 / 25.4, 1e-4);
+        EXPECT_GT(flatElements(), 0);
+        EXPECT_FALSE(EditGuard);
+        EXPECT_EQ(MainForm->windowTitle(), "Quenlar [mm.cone]");
+        EXPECT_TRUE(seam.messages.empty());
+    }
+}
+
+TEST_F(PartFileCommandsTest, UnitsOutsideTheRangeLoadAsInches)
+{
+    writeAll(data("u.cone"), "[QUENLAR]\nUnits=7\nTopDiameter=6\n");
+    SettingsForm->UnitsComboBox->setCurrentIndex(2);
+    ASSERT_TRUE(load_cone_file(data("u.cone")));
+    EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), 0);
+    EXPECT_EQ(label("UnitLabel1"), "in");
+}
+
+TEST_F(PartFileCommandsTest, OverwritingKeepsOtherSectionsAndKeyOrder)
+{
+    const QByteArray present = "[Other]\nTool=laser\n\n[QUENLAR]\nOverlap=1\nTopDiameter=3\nVendor=acme\n";
+    writeAll(data("keep.cone"), present);
+    type({{"TopDiameter", "6"}, {"Overlap", "0.5"}});
+    ASSERT_TRUE(save_cone_file(data("keep.cone")));
+    const QByteArray bytes = readAll(data("keep.cone"));
+    EXPECT_TRUE(bytes.startsWith("[Other]\nTool=laser\n\n[QUENLAR]\nOverlap=0.5\nTopDiameter=6\nVendor=acme\nUnits=0\n"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith("XClearance=\nYClearance=\n"));
+}
+
+TEST_F(PartFileCommandsTest, FilesThatAreNoPartFilesChangeNothing)
+{
+    type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
+    MainForm->CalculateMenuClick(MainForm);
+    ASSERT_TRUE(save_cone_file(data("good.cone")));
+    const int elements = flatElements();
+    ASSERT_GT(elements, 0);
+    const int unit = SettingsForm->UnitsComboBox->currentIndex();
+    QDir().mkpath(data("folder.cone"));
+
+    const struct {
+        const char *name;
+        QByteArray bytes; // empty: no file is written (the path exists as a folder)
+        const char *fault;
+    } cases[] = {
+        {"big.cone", QByteArray(70000, 'x'), "larger than 64 KiB"},
+        {"nul.cone", QByteArray("[QUENLAR]\nUnits=2\0\n", 19), "NUL"},
+        {"latin1.cone", "[QUENLAR]\nTopDiameter=\xE4\n", "UTF-8"},
+        {"nosection.cone", "Units=2\nTopDiameter=60\n", "[QUENLAR]"},
+        {"junk.cone", "[QUENLAR]\nUnits=2\nTopDiameter 60\n", "Line 3"},
+        {"pdf.cone", "%PDF-1.3\n%\xC2\xB7\n", "Line 1"},
+        {"folder.cone", {}, "not a file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty())
+            writeAll(data(c.name), c.bytes);
+        seam.messages.clear();
+        EditGuard = false;
+        EXPECT_FALSE(load_cone_file(data(c.name)));
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_TRUE(seam.messages[0].body.contains(data(c.name))) << seam.messages[0].body.toStdString();
+        EXPECT_TRUE(seam.messages[0].body.contains(c.fault)) << seam.messages[0].body.toStdString();
+        EXPECT_FALSE(EditGuard);
+        EXPECT_EQ(edit("TopDiameter")->text(), "6");
+        EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), unit);
+        EXPECT_EQ(MainForm->windowTitle(), "Quenlar [good.cone]");
+        EXPECT_EQ(CurrentConeFile, data("good.cone"));
+        EXPECT_EQ(flatElements(), elements);
+    }
+    // A file that does not exist changes nothing and says nothing.
+    seam.messages.clear();
+    EXPECT_FALSE(load_cone_file(data("none.cone")));
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_FALSE(EditGuard);
+}
+
+TEST_F(PartFileCommandsTest, FailedSavesKeepTheOldFileCaptionAndCurrentFile)
+{
+    ASSERT_TRUE(save_cone_file(data("old.cone")));
+    const QByteArray old = readAll(data("old.cone"));
+    writeAll(data("plain"), "x");
+    type({{"TopDiameter", "6"}});
+    EXPECT_FALSE(save_cone_file(data("plain/below.cone")));
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_TRUE(seam.messages[0].body.contains(data("plain/below.cone")));
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar [old.cone]");
+    EXPECT_EQ(CurrentConeFile, data("old.cone"));
+
+    // A path with a line break would add keys: refused, the old file stays.
+    CurrentConeFile = data("a\n[QUENLAR]\nUnits=2\n.cone");
+    EXPECT_FALSE(save_cone_file(data("old.cone")));
+    EXPECT_EQ(seam.messages.size(), 2u);
+    EXPECT_EQ(readAll(data("old.cone")), old);
+}
+
+// Saving, loading and saving again gives the same bytes, under the C locale
+// and with German as the default locale.
+TEST_F(PartFileCommandsTest, RoundTripsKeepTheBytes)
+{
+    QByteArray rightCone[2];
+    for (int german = 0; german < 2; ++german) {
+        SCOPED_TRACE(german ? "German" : "C");
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        stop();
+        start();
+        const QString f = data(german ? "de.cone" : "c.cone");
+        SettingsForm->UnitsComboBox->setCurrentIndex(0);
+
+        // Saved once (PartName empty), then again (PartName the file): from
+        // then on loading and saving changes nothing.
+        auto roundTrip = [&](const char *what) -> QByteArray {
+            SCOPED_TRACE(what);
+            saveAs(f);
+            saveAs(f);
+            const QByteArray saved = readAll(f);
+            load(f);
+            saveAs(f);
+            EXPECT_EQ(readAll(f), saved);
+            return saved;
+        };
+        roundTrip("empty part");
+
+        type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
+        MainForm->CalculateMenuClick(MainForm);
+        ASSERT_GT(flatElements(), 0);
+        rightCone[german] = roundTrip("6/10/4");
+        rightCone[german].replace(f.toUtf8(), "<file>");
+
+        writeAll(f, "; by hand\n[QUENLAR]\nUnits=1\nTopDiameter=2*30\nBottomDiameter=100/2+50\nConeHeight=40\n"
+                    "SheetWidth=abc\nSeamAngle=15\nVendorKey=x\n\n[Vendor]\nk=v\n");
+        seam.messages.clear();
+        load(f);
+        saveAs(f);
+        const QByteArray first = readAll(f);
+        EXPECT_TRUE(first.contains("SheetWidth=abc\n"));
+        EXPECT_TRUE(first.contains("TopDiameter=2*30\n"));
+        EXPECT_TRUE(first.contains("VendorKey=x\n"));
+        EXPECT_TRUE(first.endsWith("[Vendor]\nk=v\n"));
+        load(f);
+        saveAs(f);
+        EXPECT_EQ(readAll(f), first);
+    }
+    EXPECT_EQ(rightCone[0].toStdString(), rightCone[1].toStdString());
+    EXPECT_TRUE(rightCone[0].contains("\nSideLength=4.4721\n")) << rightCone[0].toStdString();
+}
+
+// ---- Settings --------------------------------------------------------------
+
+TEST_F(PartFileCommandsTest, FirstStartWritesTheDefaultSettingsAndTheyStay)
+{
+    const QString ini = data("Quenlar.ini");
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), -1);
+    EXPECT_FALSE(MainForm->BendDisplay->isHidden());
+    EXPECT_FALSE(MainForm->SeamDisplay->isHidden());
+    close();
+    const QByteArray first = readAll(ini);
+    EXPECT_EQ(first, ("[Quenlar]\nUnits=0\nConeFile=" + data("untitled.cone") +
+                      "\nLoadLastFile=0\nShowBends=0\nShowSeam=0\n").toUtf8());
+    start();
+    close();
+    EXPECT_EQ(readAll(ini), first);
+}
+
+TEST_F(PartFileCommandsTest, LastFileLoadsAtStartUp)
+{
+    stop();
+    QDir().mkpath(home.path() + "/Documents/Quenlar");
+    const QString folder = home.path() + "/Documents/Quenlar/";
+    writeAll(folder + "flange.cone", "[QUENLAR]\nUnits=0\nTopDiameter=6\nBottomDiameter=10\nConeHeight=4\n");
+    writeAll(folder + "Quenlar.ini", "[quenlar]\nunits=2\nconefile=flange.cone\nloadlastfile=1\nshowbends=1\n"
+                                     "showseam=0\n[Mine]\nx=1\n");
+    start();
+    EXPECT_EQ(CurrentConeFile, data("flange.cone"));
+    EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), 0); // the part file's unit
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar [flange.cone]");
+    EXPECT_GT(flatElements(), 0);
+    EXPECT_TRUE(SettingsForm->BendLinesCheckBox->isChecked());
+    EXPECT_TRUE(SettingsForm->LoadLastFileCheckBox->isChecked());
+    EXPECT_TRUE(MainForm->SeamDisplay->isHidden());
+
+    // Fitted at the window's size once the flat pattern shows.
+    MainForm->resize(900, 700);
+    MainForm->show();
+    MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+    QApplication::processEvents();
+    TCadDraw &flat = coneUi().cadDraw(QStringLiteral("CadDraw1"));
+    int w = 0, h = 0;
+    flat.get_caddraw_size_in_pixels(w, h);
+    EXPECT_EQ(w, MainForm->CadDraw1->width());
+    EXPECT_EQ(h, MainForm->CadDraw1->height());
+    const double view = flat.GetViewSize(), cx = flat.GetCenterX(), cy = flat.GetCenterY();
+    flat.SetExtents();
+    flat.ZoomAll();
+    EXPECT_DOUBLE_EQ(flat.GetViewSize(), view);
+    EXPECT_DOUBLE_EQ(flat.GetCenterX(), cx);
+    EXPECT_DOUBLE_EQ(flat.GetCenterY(), cy);
+    close();
+    EXPECT_EQ(readAll(folder + "Quenlar.ini"), ("[quenlar]\nUnits=0\nConeFile=" + data("flange.cone") +
+                                                "\nLoadLastFile=1\nShowBends=1\nShowSeam=0\n[Mine]\nx=1\n")
+                                                   .toUtf8());
+
+    // LoadLastFile 0 loads nothing.
+    writeAll(folder + "Quenlar.ini", "[Quenlar]\nUnits=1\nConeFile=flange.cone\nLoadLastFile=0\n");
+    start();
+    EXPECT_EQ(flatElements(), 0);
+    EXPECT_EQ(CurrentConeFile, "");
+    EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), 1);
+    EXPECT_EQ(label("UnitLabel1"), "cm");
+}
+
+TEST_F(PartFileCommandsTest, SettingsDialogCommand)
+{
+    CountingUi counting(coneUi());
+    type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
+    const QString ini = data("Quenlar.ini");
+
+    // Closed with its close box (or Esc): nothing written, no calculation,
+    // but the unit labels follow the unit chosen.
+    seam.otherAnswer = QDialog::Rejected;
+    SettingsForm->UnitsComboBox->setCurrentIndex(2);
+    EXPECT_EQ(label("UnitLabel1"), "mm");
+    MainForm->SettingsItemClick(MainForm);
+    EXPECT_EQ(seam.others, QStringList{"SettingsForm"});
+    EXPECT_EQ(counting.calculations, 0);
+    EXPECT_FALSE(QFile::exists(ini));
+
+    // OK with a box ticked: written, and the part recalculated.
+    SettingsForm->SeamLineCheckBox->setChecked(true);
+    SettingsForm->Button1Click(SettingsForm->Button1);
+    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_TRUE(MainForm->SeamDisplay->isHidden()); // a right cone has no seam panel
+    EXPECT_EQ(CurrentConeFile, data("untitled.cone"));
+    seam.otherAnswer = QDialog::Accepted;
+    SettingsForm->BendLinesCheckBox->setChecked(false);
+    counting.calculations = 0;
+    // The fake seam does not change the boxes: no recalculation.
+    MainForm->SettingsItemClick(MainForm);
+    EXPECT_EQ(counting.calculations, 0);
+    // A box changed while the dialog shows: one calculation.
+    struct Ticking : FakeFileSeam {
+        int exec(QDialog &d) override
+        {
+            SettingsForm->BendLinesCheckBox->setChecked(true);
+            return FakeFileSeam::exec(d);
+        }
+    };
+    {
+        Ticking ticking;
+        MainForm->SettingsItemClick(MainForm);
+    }
+    setModalSeam(&seam);
+    EXPECT_EQ(counting.calculations, 1);
+}
+
+TEST_F(PartFileCommandsTest, FailedSettingsWriteDoesNotStopClosing)
+{
+    QDir().rmdir(DataFolder);
+    writeAll(home.path() + "/Documents/Quenlar", "x"); // the folder is now a file
+    MainForm->show();
+    MainForm->close();
+    EXPECT_FALSE(MainForm->isVisible());
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].title, "Can't Save Settings");
+    EXPECT_TRUE(seam.messages[0].body.contains(data("Quenlar.ini")));
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "PartFile.h"
+#include "SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string_view view(const QByteArray &b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+
+const char *const EmptyPartFile = "[QUENLAR]\n"
+                                  "Units=0\n"
+                                  "ConeHeight=\n"
+                                  "TopDiameter=\n"
+                                  "TopAngle=\n"
+                                  "BottomDiameter=\n"
+                                  "BottomAngle=\n"
+                                  "SeamAngle=0\n"
+                                  "TopShift=\n"
+                                  "TopEllipseWidth=\n"
+                                  "BottomEllipseWidth=\n"
+                                  "SideLength=\n"
+                                  "SideAngle=\n"
+                                  "PartName=\n"
+                                  "SheetWidth=\n"
+                                  "SheetHeight=\n"
+                                  "XClearance=\n"
+                                  "YClearance=\n"
+                                  "Overlap=\n";
+
+} // namespace
+
+TEST(PartFile, EmptyPartWritesTheNineteenLines)
+{
+    const auto bytes = write_part_file({}, TPartInputs{});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(), EmptyPartFile);
+    EXPECT_EQ(part_file_edits().size(), 15u);
+}
+
+TEST(PartFile, WritesAndReadsBack)
+{
+    TPartInputs in;
+    in.Units = 2;
+    in.SeamAngle = 12.5;
+    in.PartName = QStringLiteral("/home/u/Quenlar/Ä b.cone");
+    in.text(ConeControl::TopDiameter) = "2*30";
+    in.text(ConeControl::BottomDiameter) = "10";
+    in.text(ConeControl::SheetWidth) = "abc";
+    in.text(ConeControl::Overlap) = " 0,5 ";
+    const auto bytes = write_part_file({}, in);
+    ASSERT_TRUE(bytes);
+    EXPECT_NE(bytes->indexOf("SeamAngle=12.5\n"), -1);
+    EXPECT_NE(bytes->indexOf("Overlap= 0,5 \n"), -1);
+    const TPartFileRead r = read_part_file(view(*bytes));
+    ASSERT_EQ(r.fault, PartFileFault::None);
+    EXPECT_EQ(r.inputs.Units, 2);
+    EXPECT_EQ(r.inputs.SeamAngle, 12.5);
+    EXPECT_EQ(r.inputs.PartName, in.PartName);
+    EXPECT_EQ(r.inputs.Texts, in.Texts);
+}
+
+TEST(PartFile, OverwritingKeepsForeignKeysSectionsAndOrder)
+{
+    const std::string present = "; made by hand\n"
+                                "[Other]\n"
+                                "Colour=blue\n"
+                                "\n"
+                                "[quenlar]\n"
+                                "overlap=1\n"
+                                "Vendor=x\n"
+                                "units=1\n"
+                                "\n"
+                                "[Tail]\n"
+                                "k=v\n";
+    TPartInputs in;
+    in.Units = 2;
+    in.text(ConeControl::Overlap) = "0.25";
+    const auto bytes = write_part_file(present, in);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(), "; made by hand\n"
+                                    "[Other]\n"
+                                    "Colour=blue\n"
+                                    "\n"
+                                    "[quenlar]\n"
+                                    "Overlap=0.25\n"
+                                    "Vendor=x\n"
+                                    "Units=2\n"
+                                    "ConeHeight=\n"
+                                    "TopDiameter=\n"
+                                    "TopAngle=\n"
+                                    "BottomDiameter=\n"
+                                    "BottomAngle=\n"
+                                    "SeamAngle=0\n"
+                                    "TopShift=\n"
+                                    "TopEllipseWidth=\n"
+                                    "BottomEllipseWidth=\n"
+                                    "SideLength=\n"
+                                    "SideAngle=\n"
+                                    "PartName=\n"
+                                    "SheetWidth=\n"
+                                    "SheetHeight=\n"
+                                    "XClearance=\n"
+                                    "YClearance=\n"
+                                    "\n"
+                                    "[Tail]\n"
+                                    "k=v\n");
+    // Writing the same inputs again changes nothing.
+    EXPECT_EQ(write_part_file(view(*bytes), in), bytes);
+}
+
+TEST(PartFile, PresentBytesThatAreNoTextAreReplaced)
+{
+    const std::string pdf = "%PDF-1.3\n1 0 obj\n<<\n>>\n";
+    const auto bytes = write_part_file(pdf, TPartInputs{});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(), EmptyPartFile);
+    EXPECT_EQ(write_part_file(std::string("a\0b", 3), TPartInputs{})->toStdString(), EmptyPartFile);
+}
+
+TEST(PartFile, ValuesWithLineBreaksAreRefused)
+{
+    for (const char *bad : {"a\nb", "a\r", "\n[QUENLAR]\nUnits=2"}) {
+        TPartInputs in;
+        in.text(ConeControl::TopShift) = bad;
+        EXPECT_FALSE(write_part_file({}, in)) << bad;
+        TPartInputs named;
+        named.PartName = bad;
+        EXPECT_FALSE(write_part_file({}, named)) << bad;
+    }
+}
+
+TEST(PartFile, CaseAndLineEndsOfOtherWriters)
+{
+    const TPartFileRead r = read_part_file("\xEF\xBB\xBF[quenlar]\r\nunits=2\r\ntopdiameter=60\r\nSEAMANGLE=7,5\r\n");
+    ASSERT_EQ(r.fault, PartFileFault::None);
+    EXPECT_EQ(r.inputs.Units, 2);
+    EXPECT_EQ(r.inputs.text(ConeControl::TopDiameter), "60");
+    EXPECT_EQ(r.inputs.SeamAngle, 7.5);
+    EXPECT_EQ(r.inputs.text(ConeControl::ConeHeight), "");
+}
+
+TEST(PartFile, UnitsAndSeamAngleTexts)
+{
+    const struct {
+        const char *text;
+        int units;
+    } units[] = {{"0", 0}, {"1", 1}, {"2", 2}, {" 2 ", 2}, {"+1", 1}, {"3", 0}, {"-1", 0}, {"1.0", 0}, {"x", 0},
+                 {"", 0}, {"99999999999999999999", 0}};
+    for (const auto &c : units)
+        EXPECT_EQ(part_units_from_text(c.text), c.units) << c.text;
+
+    const struct {
+        const char *text;
+        double angle;
+    } seams[] = {{"0", 0}, {"45", 45}, {"12.5", 12.5}, {"12,5", 12.5}, {"-30", -30}, {"", 0}, {"x", 0},
+                 {"1e400", 0}, {"nan", 0}, {"12.5.1", 0}};
+    for (const auto &c : seams)
+        EXPECT_EQ(seam_angle_from_text(c.text), c.angle) << c.text;
+
+    const struct {
+        double value;
+        const char *text;
+    } written[] = {{0, "0"}, {45, "45"}, {12.5, "12.5"}, {-30, "-30"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"}};
+    for (const auto &c : written)
+        EXPECT_EQ(seam_angle_text(c.value), c.text);
+}
+
+TEST(PartFile, FilesThatAreNoPartFiles)
+{
+    const struct {
+        std::string bytes;
+        PartFileFault fault;
+        std::size_t line;
+    } cases[] = {
+        {std::string(PartFileMaxBytes + 1, ' '), PartFileFault::TooBig, 0},
+        {std::string("[QUENLAR]\nUnits=\0\n", 18), PartFileFault::NulByte, 0},
+        {"[QUENLAR]\nTopDiameter=\xFF\n", PartFileFault::BadUtf8, 0},
+        {"", PartFileFault::NoSection, 0},
+        {"Units=2\n", PartFileFault::NoSection, 0},
+        {"[Other]\nUnits=2\n", PartFileFault::NoSection, 0},
+        {"[QUENLAR]\nUnits=2\nnot a key\n", PartFileFault::BadLine, 3},
+        {"%PDF-1.3\n[QUENLAR]\n", PartFileFault::BadLine, 1},
+        // Files that are part files.
+        {"[QUENLAR]\n", PartFileFault::None, 0},
+        {std::string(PartFileMaxBytes - 10, '\n') + "[QUENLAR]\n", PartFileFault::None, 0},
+    };
+    for (const auto &c : cases) {
+        const TPartFileRead r = read_part_file(c.bytes);
+        EXPECT_EQ(r.fault, c.fault) << c.bytes.substr(0, 40);
+        EXPECT_EQ(r.line, c.line) << c.bytes.substr(0, 40);
+        EXPECT_EQ(part_file_fault_text(r).isEmpty(), c.fault == PartFileFault::None);
+        if (c.fault != PartFileFault::None) {
+            EXPECT_EQ(r.inputs.Units, 0);
+        }
+    }
+    EXPECT_EQ(part_file_fault_text(read_part_file("[QUENLAR]\nbad\n")),
+              "Line 2 is no section, key=value, comment or blank line.");
+}
+
+TEST(SettingsFile, FirstWriteAndReadBack)
+{
+    TSettingsValues v;
+    v.ConeFile = "/home/u/Documents/Quenlar/untitled.cone";
+    const auto bytes = write_settings({}, v);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(), "[Quenlar]\n"
+                                    "Units=0\n"
+                                    "ConeFile=/home/u/Documents/Quenlar/untitled.cone\n"
+                                    "LoadLastFile=0\n"
+                                    "ShowBends=0\n"
+                                    "ShowSeam=0\n");
+    const TSettingsValues r = read_settings(view(*bytes));
+    EXPECT_EQ(r.ConeFile, v.ConeFile);
+    EXPECT_EQ(write_settings(view(*bytes), r), bytes);
+    v.ConeFile = "/a\nb.cone";
+    EXPECT_FALSE(write_settings({}, v));
+}
+
+TEST(SettingsFile, ValuesRead)
+{
+    const struct {
+        const char *text;
+        int units;
+        bool load, bends, seam;
+    } cases[] = {
+        {"[Quenlar]\nUnits=2\nLoadLastFile=1\nShowBends=1\nShowSeam=1\n", 2, true, true, true},
+        {"[quenlar]\r\nunits=1\r\nshowbends=5\r\nshowseam=-1\r\n", 1, false, true, true},
+        {"[Quenlar]\nUnits=3\nLoadLastFile=yes\nShowBends=0\nShowSeam=\n", 0, false, false, false},
+        {"[Quenlar]\nUnits=-2\n", 0, false, false, false},
+        {"\x00\xFF garbage", 0, false, false, false},
+        {"", 0, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const TSettingsValues v = read_settings(c.text);
+        EXPECT_EQ(v.Units, c.units) << c.text;
+        EXPECT_EQ(v.LoadLastFile, c.load) << c.text;
+        EXPECT_EQ(v.ShowBends, c.bends) << c.text;
+        EXPECT_EQ(v.ShowSeam, c.seam) << c.text;
+    }
+}
