@@ -1,21 +1,79 @@
 // Commands and input events of the main window.
 #include "MainUnit.h"
 
+#include "CommitEdit.h"
 #include "ConeCalculate.h"
+#include "ConeEditCommit.h"
+#include "ConeOps.h"
+#include "ConeTypes.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
 #include "PartFileOps.h"
+#include "PrintCover.h"
 #include "PrintFlatPattern.h"
 #include "SettingsUnit.h"
+#include "SheetNesting.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
 
-void TMainForm::ConeHeightChange(QObject *) {}
-void TMainForm::ConeHeightEnter(QObject *) {}
-void TMainForm::NumSegmentsChange(QObject *) {}
-void TMainForm::SeamSpinBoxChange(QObject *) {}
-void TMainForm::BendSpinBoxChange(QObject *) {}
+// A user's commit of a numeric edit (Return or leaving it with a changed
+// text; program writes never arrive here): the value is stored and shown in
+// the display format, the 3D preview follows, and the part is recalculated
+// once.
+void TMainForm::ConeHeightChange(QObject *Sender)
+{
+    if (EditGuard)
+        return;
+    auto *edit = qobject_cast<TCommitEdit *>(Sender);
+    if (!edit)
+        return;
+    status(QString());
+    EditGuard = true;
+    store_committed_edit(edit->Tag());
+    EditGuard = false;
+    if (calculate())
+        refresh_after_calculate();
+}
+
+void TMainForm::ConeHeightEnter(QObject *) { set_calculated_edit_color(true, QStringLiteral("ConeHeight")); }
+
+void TMainForm::NumSegmentsChange(QObject *Sender) { CalculateMenuClick(Sender); }
+
+void TMainForm::SeamSpinBoxChange(QObject *)
+{
+    if (!EditGuard)
+        calculate();
+}
+
+QString bend_angle_text(int bends)
+{
+    if (bends <= 3)
+        return QStringLiteral("---");
+    QString s = QString::asprintf("%8.1f", 360.0 / bends);
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        s.replace(QLatin1Char('.'), point);
+    return s;
+}
+
+void TMainForm::BendSpinBoxChange(QObject *)
+{
+    const int bends = get_number_of_bends();
+    calculate();
+    BendAngleLabel->setText(bend_angle_text(bends));
+}
+
+void TMainForm::MenuPrintCoverClick(QObject *) { Print_cover(); }
+
+void TMainForm::ZoomAllResultClick(QObject *) { zoom_all(1, CadDraw1->Cad(), CadDraw2->Cad()); }
+
+void TMainForm::ZoomAllSheetClick(QObject *) { zoom_all(2, CadDraw1->Cad(), CadDraw2->Cad()); }
+
+void TMainForm::FormMouseUp(QObject *) { EditGuard = false; }
+
 void TMainForm::SaveButtonClick(QObject *)
 {
     // Read every edit once more: decimal commas are normalised and bad
@@ -36,13 +94,10 @@ void TMainForm::PrintButtonClick(QObject *)
     status(QString());
     PrintFlatPattern();
 }
-void TMainForm::MenuPrintCoverClick(QObject *) {}
 void TMainForm::MenuSave3DCADClick(QObject *) {}
 void TMainForm::MenuSaveFlatCADClick(QObject *) {}
 void TMainForm::SaveCADResultClick(QObject *) {}
 void TMainForm::SaveCADSheetClick(QObject *) {}
-void TMainForm::ZoomAllResultClick(QObject *) {}
-void TMainForm::ZoomAllSheetClick(QObject *) {}
 void TMainForm::SettingsItemClick(QObject *)
 {
     if (!SettingsForm)
@@ -54,11 +109,9 @@ void TMainForm::SettingsItemClick(QObject *)
         calculate();
 }
 void TMainForm::MenuHelpClick(QObject *) { Show_Help_File(); }
-void TMainForm::FormMouseUp(QObject *) {}
 void TMainForm::FormClose(QObject *)
 {
     // A failed write is reported and does not stop the closing.
     if (SettingsForm)
         SettingsForm->save_settings();
 }
-void TMainForm::FormResize(QObject *) {}

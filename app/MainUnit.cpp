@@ -8,6 +8,7 @@
 #include "Preview3D.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
+#include "StyleBook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,14 +21,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TMainForm *MainForm = nullptr;
@@ -138,8 +143,23 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     row->addWidget(InputScrollBox);
     buildTabs();
     row->addWidget(TabControl1, 1);
+    // The window may be made as small as 410 by 410 (FormResize); the tabs'
+    // contents are then cut off rather than holding the window wider.
+    TabControl1->setMinimumSize(1, 1);
     buildStatusBar();
     connectHandlers();
+
+    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrintDialog1 = new QPrintDialog(FPrinter.get(), this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    StyleBookMac = new TStyleBook(this);
+    StyleBookMac->setObjectName(QStringLiteral("StyleBookMac"));
+
+    // Every tab is laid out, shown or not (see layoutHiddenTabs).
+    if (auto *stack = TabControl1->findChild<QStackedWidget *>())
+        stack->installEventFilter(this);
+    for (int i = 0; i < TabControl1->count(); ++i)
+        TabControl1->widget(i)->installEventFilter(this);
 
     setWindowTitle(QStringLiteral("Quenlar by Ombrix Software"));
     // The client area below the menu bar is 638 by 510, centred on the screen.
@@ -153,6 +173,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // The dialog goes before the printer it works on.
+    delete PrintDialog1;
+    PrintDialog1 = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -470,7 +493,82 @@ void TMainForm::FormCreate(QObject *)
     // the camera placed for the cleared record.
     Clear_Data();
     Mycone.ConeHeight = -preview3D().TopAnchorY;
+    // The shortcuts, the "Quit" caption and the field numbers are set where
+    // the menus and edits are made; the camera's angle of view is the
+    // scene's own (20 degrees).
     TopDiameter->setFocus();
+    setStyleSheet(StyleBookMac->StyleSheet());
+    setWindowTitle(QStringLiteral("Quenlar by Ombrix Software"));
+    const float scale = get_screen_scale_factor();
+    CadDraw1->Cad().SetScreenScale(scale);
+    CadDraw2->Cad().SetScreenScale(scale);
+}
+
+void TMainForm::layoutHiddenTabs()
+{
+    QWidget *shown = TabControl1->currentWidget();
+    if (!shown || !TabControl1->isVisible())
+        return;
+    for (int i = 0; i < TabControl1->count(); ++i) {
+        QWidget *page = TabControl1->widget(i);
+        if (page == shown)
+            continue;
+        if (page->size() != shown->size())
+            page->resize(shown->size());
+        if (QLayout *layout = page->layout()) {
+            layout->activate();
+            layout->setGeometry(page->rect());
+        }
+        // A hidden widget gets its resize event only when it is shown.
+        for (TCadDrawWidget *surface : page->findChildren<TCadDrawWidget *>())
+            surface->SyncSize();
+    }
+}
+
+void TMainForm::postHiddenTabLayout()
+{
+    if (FHiddenTabLayoutPosted)
+        return;
+    FHiddenTabLayoutPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        FHiddenTabLayoutPosted = false;
+        layoutHiddenTabs();
+    });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tabs changed size, or a hidden tab's contents asked for a new
+    // layout (a panel shown or hidden).
+    if ((event->type() == QEvent::Resize && watched->inherits("QStackedWidget")) ||
+        (event->type() == QEvent::LayoutRequest && watched->isWidgetType() &&
+         !static_cast<QWidget *>(watched)->isVisible()))
+        postHiddenTabLayout();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QSize kept_window_size(const QSize &size)
+{
+    QSize kept = size;
+    if (kept.width() < 400)
+        kept.setWidth(410);
+    if (kept.height() < 400)
+        kept.setHeight(410);
+    return kept;
+}
+
+void TMainForm::FormResize(QObject *)
+{
+    // The new size is set once the resize event is over, never inside it.
+    if (FResizePosted || kept_window_size(size()) == size())
+        return;
+    FResizePosted = true;
+    QTimer::singleShot(0, this, [this] {
+        FResizePosted = false;
+        const QSize kept = kept_window_size(size());
+        if (kept != size())
+            resize(kept);
+    });
 }
 
 void TMainForm::mouseReleaseEvent(QMouseEvent *event)

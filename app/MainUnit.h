@@ -18,9 +18,14 @@
 #include "CadDrawWidget.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QAction;
+class QPrintDialog;
+class QPrinter;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -31,6 +36,7 @@ class QTabWidget;
 class QVBoxLayout;
 class QFrame;
 class TCommitEdit;
+class TStyleBook;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -136,6 +142,17 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     QLabel *StatusLabel = nullptr;
 
+    // The print dialog of the data sheet, over the window's own printer.
+    QPrintDialog *PrintDialog1 = nullptr;
+    // The window's style sheet (empty: the default look), applied at creation.
+    TStyleBook *StyleBookMac = nullptr;
+
+    // Lays out the tabs that are not shown at the size of the one shown, so
+    // that the drawing components of every tab have their real size (Qt lays
+    // out only the current tab). Runs by itself whenever the tabs change size
+    // or a hidden tab's contents change.
+    void layoutHiddenTabs();
+
     // Event handlers (menus, buttons, edits, spin boxes)
     void ConeHeightChange(QObject *Sender);
     void ConeHeightEnter(QObject *Sender);
@@ -169,6 +186,7 @@ public:
     void FormActivate(QObject *Sender);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -184,9 +202,21 @@ private:
     // The drawing surfaces and the 3D view, each made in its own file.
     void createCadDraws();
     void createViewport3D();
+    void postHiddenTabLayout();
+
+    std::unique_ptr<QPrinter> FPrinter;
+    bool FHiddenTabLayoutPosted = false;
+    bool FResizePosted = false;
 };
 
 extern TMainForm *MainForm;
+
+// The size the main window keeps: a width or height below 400 becomes 410.
+QSize kept_window_size(const QSize &size);
+
+// The text of the bend angle label for a number of bends: 360 / bends as
+// "%8.1f" with the locale's decimal separator, "---" for 3 bends or fewer.
+QString bend_angle_text(int bends);
 
 // Writes the main window's status line; an empty text clears it.
 void status(const QString &text);

@@ -287,7 +287,36 @@ public:
     // current view's scale.
     int arc_segments(double radius, double sweep) const;
 
+    // ---- printing on the current print session (CadPrint.h) -------------------
+    // The component's size in layout units: bitmap pixels divided by the
+    // screen scale (a scale of 0 or less counts as 1).
+    double Width() const;
+    double Height() const;
+    // The drawing as the current view shows it, enlarged by f = page width /
+    // Width (times scale when scale is above 0) and shifted by StartPoint
+    // (device units). Points, lines and arcs are printed; white prints black,
+    // everything black when print_monochrome is set. A start point whose x + y
+    // is above 0 prints into the document the caller began; any other begins
+    // and ends a document of its own, titled with cdl_filename. Returns the
+    // bottom of the picture (bitmap height times f plus StartPoint.y,
+    // truncated). Nothing is printed, and StartPoint.y is returned, without a
+    // session, for a component or page of zero width, without an open
+    // document to print into, or when the own document cannot begin (the
+    // session's Error() tells why). The view is restored on every path.
+    int PrintCad(QPointF StartPoint, float scale);
+    // The same in a document of its own from the page's top left corner.
+    void PrintCad();
+    // The bitmap as a picture s wide and s * Height / Width high (s the
+    // smaller side of the page; both times scale when scale is above 0) at
+    // StartPoint; the document as for PrintCad. Returns the picture's height
+    // plus StartPoint.y, truncated.
+    int PrintBMP(QPointF StartPoint, float scale);
+    void PrintBMP();
+
 private:
+    // One element on the printer (points, lines and arcs; other kinds are
+    // not printed).
+    void print_element(const TElement &Element);
     void fire_zoom();
     void fire_change_view();
     // The colour an element is drawn in by its highlight code.

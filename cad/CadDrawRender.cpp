@@ -257,6 +257,44 @@ void TCadDraw::draw_element(int /*Window*/, const TElement &Element)
     }
 }
 
+void TCadDraw::print_element(const TElement &Element)
+{
+    TAlphaColor c = Element.LineColor();
+    switch (Element.Highlight()) {
+    case hlYellow:
+        c = 0xFFFFFF00u;
+        break;
+    case hlGroup:
+        c = 0xFFFF0000u;
+        break;
+    case hlErase:
+        c = FBackgroundColor;
+        break;
+    case hlCopy:
+        c = 0xFFFF00FFu;
+        break;
+    default:
+        break;
+    }
+    // White would vanish on paper.
+    if (Element.LineColor() == 0xFFFFFFFFu)
+        c = 0xFF000000u;
+    auto k = [&](int i) { return single(Element.GetCoord(i)); };
+    switch (Element.Etype()) {
+    case etPoint:
+        DrawPoint2(k(1), k(2), k(3), c);
+        break;
+    case etLine:
+        DrawLine2(k(1), k(2), k(3), k(4), k(5), k(6), c, Element.linetype());
+        break;
+    case etArc:
+        draw_3d_arc(c, Element.linetype(), k(1), k(2), k(3), k(4), k(5), k(6), Element.view());
+        break;
+    default:
+        break; // circles, texts and the other kinds stay off the paper
+    }
+}
+
 // ---- lines and points ------------------------------------------------------------------------
 
 // Lines run between the centres of their end pixels. QPainter's aliased

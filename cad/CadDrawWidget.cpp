@@ -71,6 +71,15 @@ void TCadDrawWidget::FitBitmap()
     FCad->Resize(W, H);
 }
 
+void TCadDrawWidget::SyncSize()
+{
+    const double s = devicePixelRatioF();
+    const int W = static_cast<int>(std::trunc(width() * s));
+    const int H = static_cast<int>(std::trunc(height() * s));
+    if (W != FCad->Bitmap().width() || H != FCad->Bitmap().height() || FCad->ScreenScale() != static_cast<float>(s))
+        FitBitmap();
+}
+
 void TCadDrawWidget::OverlayChanged()
 {
     if (FCad->Cursor() == Qt::ArrowCursor)

@@ -28,6 +28,10 @@ public:
 
     // Names the widget and its component alike.
     void SetName(const QString &name);
+    // Gives the component's bitmap the widget's size now, if it differs.
+    // For a widget that is hidden, and so gets its resize event only when
+    // it is shown.
+    void SyncSize();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

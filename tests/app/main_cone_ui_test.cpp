@@ -58,7 +58,8 @@ TEST_F(MainConeUiTest, UserCommitsRaiseTheChangeSignalProgramWritesNever)
     QObject::connect(edit, &TCommitEdit::committed, [&] { ++commits; });
 
     typeAndCommit(edit, "2*30");
-    EXPECT_EQ(edit->text(), "2*30");
+    // The change handler stores the value and shows it in the display format.
+    EXPECT_EQ(edit->text(), "60");
     EXPECT_EQ(commits, 1);
     commitUnchanged(edit); // Return again: nothing new
     EXPECT_EQ(commits, 1);

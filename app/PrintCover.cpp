@@ -1,0 +1,129 @@
+#include "PrintCover.h"
+
+#include "CadDrawWidget.h"
+#include "CadPrint.h"
+#include "ConeOps.h"
+#include "ConeOps2.h"
+#include "ConeTypes.h"
+#include "CommitEdit.h"
+#include "MainUnit.h"
+#include "ModalSeam.h"
+#include "MyAppData.h"
+#include "MyMessage.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texts of the sheet in black at their grid cell, in a box far larger than
+// any line, unwrapped.
+void draw_text(QPainter &p, const TDataSheetMetrics &m, const TDataSheetText &t)
+{
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(m.fontSize))));
+    p.setFont(font);
+    p.setPen(QPen(Qt::black));
+    p.drawText(QRectF(t.at, QSizeF(5000, 5000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.text);
+}
+
+void set_print_options(TCadDraw &cad, const TDataSheetMetrics &m)
+{
+    cad.CadSettings().print_monochrome = true;
+    cad.CadSettings().print_stroke_width = static_cast<float>(m.strokeWidth);
+}
+
+} // namespace
+
+TDataSheetFields data_sheet_fields(const TMainForm &form)
+{
+    TDataSheetFields f;
+    f.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    f.fileName = CurrentConeFile;
+    f.bottomDiameter = form.BottomDiameter->text();
+    f.topDiameter = form.TopDiameter->text();
+    f.coneHeight = form.ConeHeight->text();
+    f.sideAngle = form.SideAngle->text();
+    f.sideLength = form.SideLength->text();
+    f.topShift = form.TopShift->text();
+    f.topEllipseWidth = form.TopEllipseWidth->text();
+    f.topAngle = form.TopAngle->text();
+    f.bottomAngle = form.BottomAngle->text();
+    f.bottomEllipseWidth = form.BottomEllipseWidth->text();
+    f.sheetWidth = form.SheetWidth->text();
+    f.sheetHeight = form.SheetHeight->text();
+    f.modified = is_modified_cone();
+    f.cylinder = Mycone.IsCylinder;
+    f.unitsName = get_current_units_name();
+    f.segments = get_num_segments();
+    // The general number format: shortest form, up to 15 significant digits.
+    f.seamAngle = QLocale().toString(static_cast<double>(Mycone.SeamAngle), 'g', 15);
+    f.angleA = form.AngleA->text();
+    f.largeRadius = form.LargeRadius->text();
+    f.smallRadius = form.SmallRadius->text();
+    f.widthX = form.WidthX->text();
+    f.heightY = form.HeightY->text();
+    f.innerCord = form.InnerCord->text();
+    f.sheetWidthValue = Mycone.SheetWidth;
+    f.sheetHeightValue = Mycone.SheetHeight;
+    f.sheetPieces = Mycone.SheetPieces;
+    f.sheetPiecesTurned = Mycone.SheetPiecesTurned;
+    return f;
+}
+
+void Print_cover()
+{
+    TMainForm *form = MainForm;
+    if (!form || !form->PrintDialog1)
+        return;
+    if (modalSeam().exec(*form->PrintDialog1) != QDialog::Accepted)
+        return;
+    QPrinter &printer = *form->PrintDialog1->printer();
+
+    // Both drawings fitted at their real size, whichever tab is shown.
+    form->layoutHiddenTabs();
+    form->ZoomAllResultClick(form->ZoomAllResult);
+    form->ZoomAllSheetClick(form->ZoomAllSheet);
+
+    const TDataSheetFields fields = data_sheet_fields(*form);
+    const TDataSheetLayout layout = data_sheet_layout(printer.resolution(), fields);
+    const TDataSheetMetrics &m = layout.metrics;
+
+    TPrintSession session(printer);
+    session.SetTitle(QStringLiteral("Cone-") + CurrentConeFile);
+    if (!session.BeginDoc()) {
+        MyMessage(QStringLiteral("The data sheet could not be printed"), session.Error());
+        return;
+    }
+    QPainter &p = *session.Canvas();
+    p.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    for (const TDataSheetText &t : layout.texts)
+        draw_text(p, m, t);
+    p.setPen(QPen(Qt::black, m.strokeWidth));
+    for (const TDataSheetRule &r : layout.rules)
+        p.drawLine(r.from, r.to);
+
+    // The drawings print half as wide as the sheet's 8 inches, whatever the
+    // screen's scale.
+    const float drawingScale = 1.0f / (2.0f * get_screen_scale_factor());
+    TCadDraw &flat = form->CadDraw1->Cad();
+    set_print_options(flat, m);
+    const int patternBottom = flat.PrintCad(layout.patternStart, drawingScale);
+
+    if (layout.sheet) {
+        const TDataSheetSheetPart part = data_sheet_sheet_part(m, fields, patternBottom);
+        draw_text(p, m, part.line);
+        TCadDraw &sheet = form->CadDraw2->Cad();
+        set_print_options(sheet, m);
+        sheet.PrintCad(part.drawingStart, drawingScale);
+    }
+    session.EndDoc();
+}

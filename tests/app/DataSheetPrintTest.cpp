@@ -1,0 +1,296 @@
+// The data sheet printed from the main window through the print dialog into a
+// PDF file at 300 dpi, checked with the outside tools qpdf (structure),
+// pdftotext and pdfinfo (texts, title) and pdftoppm (where the drawings
+// went). The tools must be installed: a missing one fails the test.
+#include "TestApp.h"
+
+#include "CadDrawWidget.h"
+#include "CommitEdit.h"
+#include "ConeTypes.h"
+#include "MainUnit.h"
+#include "PrintCover.h"
+#include "ScriptedSeam.h"
+#include "SettingsUnit.h"
+#include "StartUp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString tool(const char *name)
+{
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty())
+        ADD_FAILURE() << name << " is not installed (Debian: qpdf, poppler-utils)";
+    return path;
+}
+
+struct ToolRun {
+    bool ok = false;
+    QString out;
+};
+
+ToolRun runTool(const char *name, const QStringList &args)
+{
+    ToolRun r;
+    const QString program = tool(name);
+    if (program.isEmpty())
+        return r;
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return r;
+    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+QString oneSpaced(QString s) { return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); }
+
+// Dark pixels of a rendered page in a rectangle (clipped to the page).
+int darkIn(const QImage &page, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = std::max(0, y1); y < std::min(page.height(), y2); ++y)
+        for (int x = std::max(0, x1); x < std::min(page.width(), x2); ++x)
+            n += qGray(page.pixel(x, y)) < 128;
+    return n;
+}
+
+class DataSheetPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath("sheet.pdf");
+        createForms();
+        ASSERT_NE(MainForm, nullptr);
+        SettingsForm->UnitsComboBox->setCurrentIndex(0);
+        MainForm->resize(900, 700);
+        MainForm->show();
+        QApplication::processEvents();
+        // The user picks a PDF file, a letter page without margins, 300 dpi.
+        seam.onPrint = [this](QPrintDialog &d) {
+            QPrinter &p = *d.printer();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+            p.setFullPage(true);
+            p.setResolution(300);
+            return int(accept);
+        };
+    }
+    void TearDown() override
+    {
+        destroyForms();
+        setConeUi(nullptr);
+        EditGuard = false;
+    }
+
+    void part(std::initializer_list<std::pair<TCommitEdit *, const char *>> values)
+    {
+        for (const auto &[edit, text] : values)
+            edit->setText(QString::fromLatin1(text));
+        MainForm->CalculateMenuClick(MainForm->CalculateMenu);
+    }
+
+    void print() { MainForm->MenuPrintCover->trigger(); }
+
+    QString text()
+    {
+        const ToolRun r = runTool("pdftotext", {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(r.ok);
+        return oneSpaced(r.out);
+    }
+
+    QImage render()
+    {
+        const QString base = dir.filePath("page");
+        const ToolRun r = runTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, base});
+        EXPECT_TRUE(r.ok);
+        return QImage(base + ".png");
+    }
+
+    // Where a drawing's picture ends on the page: its bitmap's pixel
+    // height enlarged to half the page's 2550 pixels across.
+    static int pictureHeight(TCadDrawWidget *surface)
+    {
+        const QImage &bitmap = surface->Cad().Bitmap();
+        return static_cast<int>(bitmap.height() * 2550.0 / bitmap.width() / 2.0);
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    ScriptedSeam seam;
+    QDialog::DialogCode accept = QDialog::Accepted;
+};
+
+// Two window sizes: a flat pattern that ends above row 24 and one that
+// reaches below it, which moves the sheet line down.
+TEST_F(DataSheetPrintTest, RightConeWithASheet)
+{
+    for (const QSize window : {QSize(1200, 600), QSize(700, 800)}) {
+        SCOPED_TRACE(window.width());
+        MainForm->resize(window);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        part({{MainForm->TopDiameter, "6"},
+              {MainForm->BottomDiameter, "10"},
+              {MainForm->ConeHeight, "4"},
+              {MainForm->SheetWidth, "60"},
+              {MainForm->SheetHeight, "60"}});
+        ASSERT_EQ(MainForm->LargeRadius->text(), "11.1803");
+        // The sheet tab was never shown: its drawing prints all the same.
+        ASSERT_EQ(MainForm->TabControl1->currentWidget(), MainForm->ConeTab);
+        QFile::remove(pdf);
+        print();
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(runTool("qpdf", {"--check", pdf}).ok);
+        EXPECT_TRUE(runTool("pdfinfo", {pdf}).out.contains(QRegularExpression("Title:\\s+Cone-\\s*\\n")));
+
+        const QString t = text();
+        for (const char *expected :
+             {"Cone Dimensions:", "Bottom Diameter: 10", "Top Diameter: 6", "Cone Height: 4", "Side Angle: 63.4349",
+              "Side Length: 4.4721", "Full Cone", "Flat Pattern:", "File Name:", "Angle A: 160.9969",
+              "Large Radius: 11.1803", "Small Radius: 6.7082", "Width X: 22.0539", "Inner Cord:", "Date:"})
+            EXPECT_TRUE(t.contains(expected)) << expected << "\n" << t.toStdString();
+        EXPECT_FALSE(t.contains("Outer"));
+        const QString sheetLine = QStringLiteral("Sheet:60 X 60 = %1 pcs. 60 X 60 = %2 pcs.")
+                                      .arg(Mycone.SheetPieces)
+                                      .arg(Mycone.SheetPiecesTurned);
+        EXPECT_GT(Mycone.SheetPieces, 0);
+        EXPECT_TRUE(t.contains(sheetLine)) << sheetLine.toStdString() << "\n" << t.toStdString();
+
+        const QImage page = render();
+        ASSERT_EQ(page.size(), QSize(2550, 3300));
+        // The rule below the first row, from 120 to 1920 at y 120.
+        EXPECT_GT(darkIn(page, 130, 118, 1910, 123), 1700);
+        EXPECT_EQ(darkIn(page, 1930, 110, 2550, 130), 0);
+        // Texts in the first column start at 120.
+        EXPECT_EQ(darkIn(page, 0, 60, 118, 600), 0);
+        EXPECT_GT(darkIn(page, 120, 120, 400, 180), 0); // row 2, "Bottom Diameter: 10"
+
+        // The flat pattern from y 600, half the page wide.
+        const int patternBottom = 600 + pictureHeight(MainForm->CadDraw1);
+        EXPECT_GT(darkIn(page, 0, 600, 1275, patternBottom), 500);
+        EXPECT_EQ(darkIn(page, 1280, 600, 2550, patternBottom), 0);
+        // The sheet line in row 24 (y 1440) or the first row below the
+        // pattern; the sheet drawing from the next row down.
+        const int lineY = std::max(1440, static_cast<int>(std::ceil(patternBottom / 60.0)) * 60);
+        if (window.width() == 1200)
+            EXPECT_EQ(lineY, 1440);
+        else
+            EXPECT_GT(lineY, 1440);
+        EXPECT_EQ(darkIn(page, 0, patternBottom + 2, 2550, lineY - 2), 0);
+        EXPECT_GT(darkIn(page, 120, lineY, 600, lineY + 30), 0);
+        EXPECT_EQ(darkIn(page, 0, lineY + 35, 2550, lineY + 58), 0);
+        const int sheetTop = lineY + 60;
+        const int sheetBottom = sheetTop + pictureHeight(MainForm->CadDraw2);
+        EXPECT_GT(darkIn(page, 120, sheetTop, 120 + 1275, sheetBottom), 500);
+        EXPECT_EQ(darkIn(page, 0, sheetTop, 118, 3300), 0);
+        EXPECT_EQ(darkIn(page, 0, sheetBottom + 2, 2550, 3300), 0);
+
+        // Printing leaves the print settings and fits both drawings.
+        for (TCadDrawWidget *surface : {MainForm->CadDraw1, MainForm->CadDraw2}) {
+            EXPECT_TRUE(surface->Cad().CadSettings().print_monochrome);
+            EXPECT_FLOAT_EQ(surface->Cad().CadSettings().print_stroke_width, 3.0f);
+            EXPECT_FALSE(surface->Cad().CadSettings().print_on);
+        }
+    }
+}
+
+TEST_F(DataSheetPrintTest, KindOfPartAndNoSheetWithoutASize)
+{
+    struct Case {
+        int segments;
+        const char *kind;
+    };
+    for (const Case c : {Case{1, "Full Cone"}, Case{3, "1/3 Cone"}}) {
+        SCOPED_TRACE(c.kind);
+        {
+            const QSignalBlocker quiet(MainForm->NumSegments);
+            MainForm->NumSegments->setValue(c.segments);
+        }
+        part({{MainForm->TopDiameter, "6"}, {MainForm->BottomDiameter, "10"}, {MainForm->ConeHeight, "4"}});
+        QFile::remove(pdf);
+        print();
+        const QString t = text();
+        EXPECT_TRUE(t.contains(c.kind)) << t.toStdString();
+        EXPECT_FALSE(t.contains("Sheet:"));
+        const QImage page = render();
+        EXPECT_EQ(darkIn(page, 0, 600 + pictureHeight(MainForm->CadDraw1) + 2, 2550, 3300), 0);
+    }
+}
+
+TEST_F(DataSheetPrintTest, ShiftedTopPrintsTheUnitAndNoSheet)
+{
+    part({{MainForm->TopDiameter, "4"},
+          {MainForm->BottomDiameter, "10"},
+          {MainForm->ConeHeight, "6"},
+          {MainForm->TopShift, "2"},
+          {MainForm->SheetWidth, "60"},
+          {MainForm->SheetHeight, "60"}});
+    print();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(runTool("qpdf", {"--check", pdf}).ok);
+    const QString t = text();
+    for (const char *expected : {"Units: Inches", "Top Shift: 2", "Top Ellipse Short Axis:", "Top Angle:",
+                                 "Bottom Angle:", "Bottom Ellipse Short Axis:", "Seam Angle: 0"})
+        EXPECT_TRUE(t.contains(expected)) << expected << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("Sheet:"));
+    EXPECT_FALSE(t.contains("Flat Pattern:"));
+    const QImage page = render();
+    // The second rule at y 240, the development from y 540.
+    EXPECT_GT(darkIn(page, 130, 238, 1910, 243), 1700);
+    const int bottom = 540 + pictureHeight(MainForm->CadDraw1);
+    EXPECT_GT(darkIn(page, 0, 540, 1275, bottom), 500);
+    EXPECT_EQ(darkIn(page, 0, bottom + 2, 2550, 3300), 0);
+}
+
+// A cancelled dialog prints nothing, fits nothing and reports nothing.
+TEST_F(DataSheetPrintTest, CancelledDialogLeavesNoFile)
+{
+    part({{MainForm->TopDiameter, "6"}, {MainForm->BottomDiameter, "10"}, {MainForm->ConeHeight, "4"}});
+    TCadDraw &cad = MainForm->CadDraw1->Cad();
+    cad.Pan(50, 50);
+    const double centre = cad.GetCenterX();
+    accept = QDialog::Rejected;
+    print();
+    EXPECT_TRUE(seam.shown.contains("PrintDialog1"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(cad.GetCenterX(), centre);
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+// A printer that cannot begin its document is reported; nothing is left set.
+TEST_F(DataSheetPrintTest, UnwritableFileIsReported)
+{
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pdf = dir.filePath("file/sheet.pdf");
+    part({{MainForm->TopDiameter, "6"}, {MainForm->BottomDiameter, "10"}, {MainForm->ConeHeight, "4"}});
+    print();
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_TRUE(seam.messages[0].contains("sheet.pdf")) << seam.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(MainForm->CadDraw1->Cad().CadSettings().print_on);
+}
+
+} // namespace
