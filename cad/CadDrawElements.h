@@ -61,6 +61,7 @@ private:
 //                counter-clockwise; 0 to 360 is the full circle)
 //   4 circle     centre x, y, z, radius
 //   5 text       x, y, width, height (the text in text())
+//   6 arrow, 7 leader, 9 witness line: dimension parts, carried in CDL files
 //  10 image      x, y, width, height (FillColor holds the index of the image
 //                in the drawing component's image list)
 //  12 ellipse    x reference, y, offset (half of it is taken off x), -, width, height
@@ -73,6 +74,9 @@ enum : std::int32_t {
     etArc = 3,
     etCircle = 4,
     etText = 5,
+    etArrow = 6,
+    etLeader = 7,
+    etWitness = 9,
     etImage = 10,
     etEllipse = 12,
     etRectangle = 13,
@@ -217,6 +221,13 @@ public:
     void ClearGroup();
     // Marks every group member deleted, then redraws the drawing component.
     void DeleteGroup();
+    // Appends copies of the group's points, lines, arcs and circles turned by
+    // angle (degrees, counter-clockwise) about (CenterX, CenterY), once per
+    // count (k times the angle for copy k). Unless leave is set, the members
+    // copied are deleted. Copies carry highlight 5. Nothing is drawn.
+    void RotateGroup(double angle, double CenterX, double CenterY, int NumberOfTimes, bool leave);
+    // The same with copies moved by k times (X, Y, Z).
+    void ShiftGroup(double X, double Y, double Z, int NumberOfTimes, bool leave);
     void UndeleteLast();
     // Frees repeated points, lines and arcs; returns the number freed.
     int DeleteDuplicates(bool AllLayers);

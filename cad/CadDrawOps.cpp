@@ -140,7 +140,9 @@ int make_element(TSettings &Settings, TElements &Elements, int kind, TAlphaColor
     kind &= 0xFF;
     if (kind != etCandle && !check_max_min(kind, c1, c2, c3, c4, c5, c6))
         return -1;
-    if (kind == etArc && !(std::fabs(c5 - c6) >= 0.0001)) {
+    // Equal angles, and angles that are not finite numbers (no sweep can be
+    // measured between them), make the full circle.
+    if (kind == etArc && !(std::fabs(c5 - c6) >= 0.0001 && std::isfinite(c5) && std::isfinite(c6))) {
         c5 = 0.0;
         c6 = 360.0;
     }

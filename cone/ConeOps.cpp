@@ -377,7 +377,8 @@ std::int32_t get_number_of_bends()
 
 bool is_modified_cone()
 {
-    return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f;
+    return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f ||
+           Mycone.TopEllipseWidth != 0.0f || Mycone.BottomEllipseWidth != 0.0f;
 }
 
 void set_calculated_edit_color(bool given, const QString &edit)
@@ -395,6 +396,16 @@ bool has_enough_cone_data()
     const int given = (c.TopDiameter > 0.0f) + (c.BottomDiameter > 0.0f) + (c.ConeHeight > 0.0f) +
                       (c.SideAngle > 0.0f) + (c.SideLength > 0.0f);
     return given >= 3;
+}
+
+bool derived_dimensions_fit(const TConeData &cone, float scaleFactor)
+{
+    const double scale = std::isfinite(scaleFactor) && scaleFactor > 0.0f ? double(scaleFactor) : 1.0;
+    for (const float length : {cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight, cone.SideLength}) {
+        if (!std::isfinite(length) || std::fabs(double(length)) * scale > MaxLengthInches)
+            return false;
+    }
+    return std::isfinite(cone.SideAngle);
 }
 
 bool is_elliptical_top() { return Mycone.TopEllipseWidth != 0.0f; }
@@ -456,6 +467,11 @@ bool calculate_three_items()
         c.ConeHeight = static_cast<float>((c.BottomDiameter - c.TopDiameter) / 2.0f *
                                           std::tan(cone_radians(c.SideAngle)));
     };
+    // The height of a side of that length at that angle (90 degrees: the
+    // side length itself).
+    const auto height_from_side = [&c]() {
+        c.ConeHeight = static_cast<float>(c.SideLength * std::sin(cone_radians(c.SideAngle)));
+    };
     // Twice the horizontal run of the side for a given height and angle.
     const auto run_from_height = [&c]() {
         const double t = cone_radians(c.SideAngle);
@@ -484,11 +500,11 @@ bool calculate_three_items()
     } else if (A && B && L) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
         c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
-        height_from_angle();
+        height_from_side();
     } else if (A && T && L) {
         c.SideAngleGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
         c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
-        height_from_angle();
+        height_from_side();
     } else if (H && B && L) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
         if (!angle_from_height())
@@ -508,6 +524,11 @@ bool calculate_three_items()
             return false;
         }
         c.ConeHeight = std::sqrt(q);
+    }
+
+    if (!derived_dimensions_fit(c, ScaleFactor)) {
+        message(QString::fromLatin1(NoPartMessage));
+        return false;
     }
 
     if (std::fabs(c.BottomDiameter - c.TopDiameter) < 0.01f &&

@@ -174,6 +174,11 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
     if (drawnCopies)
         *drawnCopies = 0;
     cad2.CadSettings().current_layer = 1;
+    // A sheet whose size or place is not a finite number has no room to
+    // count: nothing is drawn and nothing fits.
+    if (!std::isfinite(W) || !std::isfinite(H) || !std::isfinite(E))
+        return 0;
+
     if (!(WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f)) {
         cad2.MakeText(W / 2.0f, H / 2.0f, QStringLiteral("No Cones Defined"));
         coneUi().myMessage(QStringLiteral("No Cones Defined"), QString(), 0, QString());

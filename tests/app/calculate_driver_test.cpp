@@ -7,6 +7,8 @@
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
 #include "ConeCalculate.h"
+#include "ConeDevelop.h"
+#include "ConeOps.h"
 #include "ConeTypes.h"
 #include "ConeUi.h"
 #include "FakeModalSeam.h"
@@ -349,6 +351,90 @@ TEST_F(CalculateDriverTest, ModifiedConeDrawsTheGeneralDevelopmentOnly)
         EXPECT_EQ(edit("SideLength")->text(), "4.4721");
     }
     EXPECT_FLOAT_EQ(scene3D().TopPlane.RotationAngle.Y, 10.0f);
+}
+
+// Repaired faults: a cylinder with an inclined end (a mitred pipe) is
+// calculated and developed, an elliptical part is developed from its real
+// rings instead of being drawn as a right cone's sector, and a vertical side
+// of a given length makes a cylinder of that height.
+TEST_F(CalculateDriverTest, MitredCylinderEllipticalPartAndVerticalSideAreCalculated)
+{
+    struct Case {
+        const char *what;
+        std::map<std::string, QString> values;
+        TDevelopment kind;
+        bool cylinder;
+        const char *height; // as written back, or empty when typed
+    };
+    const Case cases[] = {
+        {"mitred cylinder", {{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "20"}, {"TopAngle", "10"}},
+         TDevelopment::InclinedCylinder, true, ""},
+        {"ellipse joined to a circle",
+         {{"TopDiameter", "6"}, {"TopEllipseWidth", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}},
+         TDevelopment::Triangulated, false, ""},
+        {"elliptical cone", {{"TopDiameter", "6"}, {"TopEllipseWidth", "4"}, {"BottomDiameter", "12"},
+                             {"BottomEllipseWidth", "8"}, {"ConeHeight", "8"}},
+         TDevelopment::ApexWalk, false, ""},
+        {"vertical side", {{"BottomDiameter", "10"}, {"SideAngle", "90"}, {"SideLength", "20"}},
+         TDevelopment::PlainCylinder, true, "20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        calculateRightCone();
+        titles.clear();
+        type({{"TopDiameter", ""}, {"BottomDiameter", ""}, {"ConeHeight", ""}, {"SideAngle", ""},
+              {"SideLength", ""}, {"TopAngle", ""}, {"TopEllipseWidth", ""}, {"BottomEllipseWidth", ""}});
+        type(c.values);
+        calculateFromMenu();
+        EXPECT_TRUE(titles.isEmpty()) << titles.join(", ").toStdString();
+        EXPECT_EQ(label("StatusLabel"), "");
+        EXPECT_EQ(Mycone.IsCylinder, c.cylinder);
+        TDevelopmentPlan plan;
+        const TFlatPattern pattern = developed_pattern(&plan);
+        EXPECT_EQ(int(plan.kind), int(c.kind));
+        EXPECT_FALSE(pattern.empty());
+        EXPECT_GT(elements("CadDraw1"), 0);
+        EXPECT_EQ(elements("CadDraw2"), 0);
+        EXPECT_EQ(label("LargeRadius"), "") << "no right cone's sector";
+        if (c.kind == TDevelopment::PlainCylinder) {
+            EXPECT_TRUE(panelShown("RegularDataDisplay"));
+            EXPECT_EQ(label("HeightY"), "20");
+        } else {
+            EXPECT_FALSE(panelShown("RegularDataDisplay"));
+            EXPECT_FALSE(label("BoundingBoxLabel").isEmpty()) << "the developed outline's extents label";
+        }
+        if (*c.height) {
+            EXPECT_EQ(edit("ConeHeight")->text(), c.height);
+        }
+    }
+    // The mitred cylinder's side is vertical and as long as the height.
+    type({{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "20"}, {"TopAngle", "10"},
+          {"TopEllipseWidth", ""}, {"BottomEllipseWidth", ""}, {"SideAngle", ""}, {"SideLength", ""}});
+    calculateFromMenu();
+    EXPECT_EQ(edit("SideAngle")->text(), "90");
+    EXPECT_EQ(edit("SideLength")->text(), "20");
+    EXPECT_EQ(FlatAngle, 180.0f);
+}
+
+// Repaired fault: a derived dimension that is not finite or exceeds the
+// 1e6-inch limit stops the calculation with a message before any ring, mesh
+// or drawing is made.
+TEST_F(CalculateDriverTest, DimensionsThatMakeNoPartStopBeforeAnythingIsBuilt)
+{
+    const std::map<std::string, QString> inputs[] = {
+        {{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"SideAngle", "90"}},
+        {{"TopDiameter", "4"}, {"ConeHeight", "2"}, {"SideAngle", "1E-9"}},
+    };
+    for (const auto &values : inputs) {
+        calculateRightCone();
+        titles.clear();
+        type({{"TopDiameter", ""}, {"BottomDiameter", ""}, {"ConeHeight", ""}, {"SideAngle", ""},
+              {"SideLength", ""}});
+        type(values);
+        calculateFromMenu();
+        EXPECT_EQ(titles, QStringList{QString::fromLatin1(NoPartMessage)});
+        expectDisplaysCleared();
+    }
 }
 
 TEST_F(CalculateDriverTest, FailedCalculationsDrawNothing)

@@ -218,22 +218,6 @@ TEST_F(ConeDevelop, RadialOverlapEdgesLieHalfTheOverlapOutside)
     }
 }
 
-TEST_F(ConeDevelop, EllipticalEndDevelopsAsTheCircleOfItsPerimeter)
-{
-    // A 6 by 4 elliptical top on a 10 bottom, the bottom inclined.
-    set_part({.T = 6, .B = 10, .H = 6, .bottomAngle = -5, .topWidth = 4});
-    plot_shape(cad);
-    const std::vector<Seg> white = lines(1, DevelopColors::Outline);
-    ASSERT_EQ(white.size(), 82u);
-    // The top curve: every point at one distance, its arc the top's perimeter.
-    const double L = radius(white[0].x1, white[0].y1);
-    for (int i = 0; i < 40; ++i)
-        EXPECT_NEAR(radius(white[i].x2, white[i].y2), L, 1e-4);
-    const double b = 3, c = 2;
-    const double perimeter = std::numbers::pi * (3 * (b + c) - std::sqrt((3 * b + c) * (b + 3 * c)));
-    EXPECT_NEAR(L * FlatAngle / Deg, perimeter, 1e-3);
-}
-
 // ---- shifted-top development -----------------------------------------------------
 
 TEST_F(ConeDevelop, ShiftedTopWalksTrueAnglesAndCloses)

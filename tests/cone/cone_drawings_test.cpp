@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -630,6 +631,34 @@ TEST_F(ConeDrawingsTest, NoSheetSizeAndNoConesDefined)
         }
     EXPECT_EQ(texts, 2);
     EXPECT_EQ(ui.texts["SheetLabel"], "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
+}
+
+// A sheet whose size or place is not finite (an endless sheet once counted
+// 0 columns of endless rows, a count that is not a number, and converted it
+// to an integer) draws nothing and counts 0.
+TEST_F(ConeDrawingsTest, SheetOfNoFiniteSizeDrawsNoSheetAndCountsNone)
+{
+    derive(6, 10, 4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    const float r = Mycone.SmallRadius, R = Mycone.LargeRadius, A = Mycone.AngleA, WX = Mycone.WidthX;
+    const float h0 = Mycone.HeightY;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Sheet {
+        float W, H, E;
+    };
+    for (const Sheet &sheet : {Sheet{1, inf, 0}, Sheet{inf, 1, 0}, Sheet{inf, inf, 0}, Sheet{nan, 96, 0},
+                               Sheet{48, nan, 0}, Sheet{48, 96, nan}, Sheet{48, 96, -inf}}) {
+        SCOPED_TRACE(testing::Message() << sheet.W << " x " << sheet.H << " at " << sheet.E);
+        cad2.Elements().Clear();
+        EXPECT_EQ(draw_sheet(cad2, sheet.W, sheet.H, r, R, A, WX, h0, sheet.E), 0);
+        EXPECT_EQ(cad2.Elements().Count(), 0);
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    // A finite sheet too narrow for one copy is still drawn, empty.
+    cad2.Elements().Clear();
+    EXPECT_EQ(draw_sheet(cad2, 1, 96, r, R, A, WX, h0, 0), 0);
+    EXPECT_GT(cad2.Elements().Count(), 0);
 }
 
 TEST_F(ConeDrawingsTest, NegativeClearanceIsABadNumber)

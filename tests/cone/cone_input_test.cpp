@@ -366,6 +366,13 @@ TEST_F(ConeInput, ClearingAndModifiedCone)
     Mycone.BottomAngle = 0;
     Mycone.TopAngle = 1;
     EXPECT_TRUE(is_modified_cone());
+    // An elliptical end is developed from its rings, as a modified part.
+    Mycone.TopAngle = 0;
+    Mycone.TopEllipseWidth = 4;
+    EXPECT_TRUE(is_modified_cone());
+    Mycone.TopEllipseWidth = 0;
+    Mycone.BottomEllipseWidth = 4;
+    EXPECT_TRUE(is_modified_cone());
 
     set_calculated_edit_color(true, "TopDiameter");
     set_calculated_edit_color(false, "SideAngle");
