@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <limits>
 #include <vector>
 
 class TCadDraw;
@@ -43,7 +44,12 @@ struct TPrintLayout {
     // when the layout needs at most MaxPrintTiles of them.
     std::vector<TPrintTile> Tiles;
 
-    long long count() const { return Rows * Columns; }
+    // The number of tiles; saturates instead of overflowing for huge extents.
+    long long count() const
+    {
+        long long n = 0;
+        return __builtin_mul_overflow(Rows, Columns, &n) ? std::numeric_limits<long long>::max() : n;
+    }
     bool tooBig() const { return count() > MaxPrintTiles; }
     int usedPages() const;
 };
