@@ -204,7 +204,7 @@ TEST_F(CadExportTest, PatternAndSheetWithoutConstructionLayersAndScreenUnchanged
         ReadBack back(first);
         int pattern = 0;
         for (int i = 0; i < cad->Elements().Count(); ++i)
-            pattern += (cad->Elements()[i]->Layer() <= 2);
+            pattern += cad->Elements()[i]->Layer() <= 2 && cad->Elements()[i]->Etype() != etRectangle; // DXF writes no rectangles
         EXPECT_EQ(back.elements.Count(), pattern);
         bool construction = false;
         for (int i = 0; i < cad->Elements().Count(); ++i)
@@ -239,7 +239,7 @@ TEST_F(CadExportTest, WireFrame)
 
 TEST_F(CadExportTest, GeneralDevelopmentTurnedToTheOrigin)
 {
-    type({{"TopDiameter", "10"}, {"BottomDiameter", "4"}, {"ConeHeight", "6"}, {"TopAngle", "10"},
+    type({{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}, {"TopAngle", "10"},
           {"SheetWidth", "48"}, {"SheetHeight", "96"}});
     calculate();
     ASSERT_GT(flat().Elements().Count(), 0);
