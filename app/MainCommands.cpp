@@ -94,10 +94,6 @@ void TMainForm::PrintButtonClick(QObject *)
     status(QString());
     PrintFlatPattern();
 }
-void TMainForm::MenuSave3DCADClick(QObject *) {}
-void TMainForm::MenuSaveFlatCADClick(QObject *) {}
-void TMainForm::SaveCADResultClick(QObject *) {}
-void TMainForm::SaveCADSheetClick(QObject *) {}
 void TMainForm::SettingsItemClick(QObject *)
 {
     if (!SettingsForm)

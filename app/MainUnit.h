@@ -184,6 +184,10 @@ public:
     void FormClose(QObject *Sender);
     void FormResize(QObject *Sender);
     void FormActivate(QObject *Sender);
+    // CAD export (MainCadExport.cpp): the flat pattern (page 1) or the sheet
+    // (page 2), and the general development turned and moved to the origin.
+    void save_2d_cad(int page);
+    void save_3d_flat_cad();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
