@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -88,6 +89,14 @@ QSpinBox *makeSpin(const QString &name, int minimum, int maximum, QWidget *paren
 {
     auto *spin = new QSpinBox(parent);
     spin->setObjectName(name);
+    // The coloured panels write white text; the box keeps the application's
+    // text colours, or its arrows would be white on its white buttons.
+    QPalette pal = spin->palette();
+    const QPalette plain = QGuiApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(group, role, plain.color(group, role));
+    spin->setPalette(pal);
     spin->setRange(minimum, maximum);
     spin->setSingleStep(1);
     spin->setValue(minimum);
@@ -223,7 +232,9 @@ void TMainForm::buildInputPanel()
 {
     InputScrollBox = new QScrollArea(this);
     InputScrollBox->setObjectName(QStringLiteral("InputScrollBox"));
-    InputScrollBox->setFixedWidth(InputPanelWidth);
+    // The controls keep the panel's width beside the vertical scroll bar: the
+    // box is wider by the bar, which then never covers them.
+    InputScrollBox->setFixedWidth(InputPanelWidth + InputScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     InputScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InputScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     InputScrollBox->setWidgetResizable(true);

@@ -29,7 +29,9 @@ namespace {
 void draw_text(QPainter &p, const TDataSheetMetrics &m, const TDataSheetText &t)
 {
     QFont font = p.font();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(m.fontSize))));
+    // At least one pixel; a size that is not a finite number gives one.
+    const double size = std::isfinite(m.fontSize) ? std::clamp(m.fontSize, 1.0, 1e6) : 1.0;
+    font.setPixelSize(static_cast<int>(std::lround(size)));
     p.setFont(font);
     p.setPen(QPen(Qt::black));
     p.drawText(QRectF(t.at, QSizeF(5000, 5000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.text);

@@ -24,6 +24,10 @@ constexpr double kMaxCurveRadius = 50000.0;
 
 bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r)
 {
+    // Wholly inside (which also means finite): nothing to cut.
+    if (x1 >= r.left() && x1 <= r.right() && x2 >= r.left() && x2 <= r.right() && y1 >= r.top() &&
+        y1 <= r.bottom() && y2 >= r.top() && y2 <= r.bottom())
+        return true;
     if (!is_fin(x1) || !is_fin(y1) || !is_fin(x2) || !is_fin(y2))
         return false;
     const double dx = x2 - x1;
@@ -89,14 +93,17 @@ void TCadCanvas::SetSize(int W, int H)
         FImage = QImage();
     if (open && !FImage.isNull())
         FPainter = std::make_unique<QPainter>(&FImage);
+    ForgetPainterState();
     if (OnChanged)
         OnChanged();
 }
 
 void TCadCanvas::BeginScene()
 {
-    if (FDepth++ == 0 && !FImage.isNull())
+    if (FDepth++ == 0 && !FImage.isNull()) {
         FPainter = std::make_unique<QPainter>(&FImage);
+        ForgetPainterState();
+    }
 }
 
 void TCadCanvas::EndScene()
@@ -146,15 +153,63 @@ QPen TCadCanvas::MakePen() const
     return pen;
 }
 
-void TCadCanvas::SetShapeStyle(QPainter &p, bool filled) const
+void TCadCanvas::ForgetPainterState()
 {
-    if (filled) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(FFillColor));
-    } else {
-        p.setPen(MakePen());
-        p.setBrush(Qt::NoBrush);
+    FPainterPen = TPainterPen::Unknown;
+    FPainterBrush = TPainterBrush::Unknown;
+}
+
+void TCadCanvas::ApplyPen(QPainter &p)
+{
+    if (FPainterPen == TPainterPen::Stroke && FPenColor == FStrokeColor && FPenThickness == FStrokeThickness &&
+        FPenDash == FDash)
+        return;
+    p.setPen(MakePen());
+    FPainterPen = TPainterPen::Stroke;
+    FPenColor = FStrokeColor;
+    FPenThickness = FStrokeThickness;
+    FPenDash = FDash;
+}
+
+void TCadCanvas::ApplyNoPen(QPainter &p)
+{
+    if (FPainterPen == TPainterPen::None)
+        return;
+    p.setPen(Qt::NoPen);
+    FPainterPen = TPainterPen::None;
+}
+
+void TCadCanvas::ApplyBrush(QPainter &p, bool filled)
+{
+    if (!filled) {
+        if (FPainterBrush != TPainterBrush::None) {
+            p.setBrush(Qt::NoBrush);
+            FPainterBrush = TPainterBrush::None;
+        }
+        return;
     }
+    if (FPainterBrush == TPainterBrush::Solid && FBrushColor == FFillColor)
+        return;
+    p.setBrush(QColor::fromRgba(FFillColor));
+    FPainterBrush = TPainterBrush::Solid;
+    FBrushColor = FFillColor;
+}
+
+void TCadCanvas::SetShapeStyle(QPainter &p, bool filled)
+{
+    if (filled)
+        ApplyNoPen(p);
+    else
+        ApplyPen(p);
+    ApplyBrush(p, filled);
+}
+
+void TCadCanvas::StrokeLine(QPainter &p, double x1, double y1, double x2, double y2, const QRectF &clip)
+{
+    if (!ClipSegment(x1, y1, x2, y2, clip))
+        return;
+    ApplyPen(p);
+    p.drawLine(QLineF(x1, y1, x2, y2));
 }
 
 QRectF TCadCanvas::ClipBounds() const
@@ -193,7 +248,7 @@ void TCadCanvas::Line(double x1, double y1, double x2, double y2)
 {
     TCadScene scene(*this);
     if (QPainter *p = Target())
-        PaintLine(*p, MakePen(), x1, y1, x2, y2, ClipBounds());
+        StrokeLine(*p, x1, y1, x2, y2, ClipBounds());
 }
 
 void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, double sweep)
@@ -224,14 +279,13 @@ void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, d
     const double r = std::max(rx, ry);
     const double span = std::fabs(sweep) / kDegPerRad;
     const double n = std::clamp(std::ceil(span * std::sqrt(r / 4.0)), 1.0, 20000.0);
-    const QPen pen = MakePen();
     double px = cx + rx * std::cos(start / kDegPerRad);
     double py = cy + ry * std::sin(start / kDegPerRad);
     for (int k = 1; k <= static_cast<int>(n); ++k) {
         const double a = (start + sweep * k / n) / kDegPerRad;
         const double qx = cx + rx * std::cos(a);
         const double qy = cy + ry * std::sin(a);
-        PaintLine(*p, pen, px, py, qx, qy, bounds);
+        StrokeLine(*p, px, py, qx, qy, bounds);
         px = qx;
         py = qy;
     }
@@ -292,6 +346,7 @@ void TCadCanvas::Text(double x, double y, const QString &s)
     const QFontMetricsF fm(font);
     const QRectF rect(x, y, fm.horizontalAdvance(s), fm.height());
     p->setPen(QColor::fromRgba(FFillColor));
+    FPainterPen = TPainterPen::Unknown;
     p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, s);
 }
 

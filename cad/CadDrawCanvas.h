@@ -83,7 +83,17 @@ private:
     // Cuts r to ClipBounds(); false when nothing of it lies inside.
     bool ClipRect(QRectF &r) const;
     // A filled shape: fill colour, no outline; otherwise the pen, no fill.
-    void SetShapeStyle(QPainter &p, bool filled) const;
+    void SetShapeStyle(QPainter &p, bool filled);
+    // The stroke state as the painter's pen, and no pen; each is handed to
+    // the painter only when it differs from what the painter holds.
+    void ApplyPen(QPainter &p);
+    void ApplyNoPen(QPainter &p);
+    // A solid brush of the fill colour, or none (filled false); likewise.
+    void ApplyBrush(QPainter &p, bool filled);
+    // Forgets what the painter holds (a new painter, or one changed directly).
+    void ForgetPainterState();
+    // A line with the applied pen, clipped to the bitmap first.
+    void StrokeLine(QPainter &p, double x1, double y1, double x2, double y2, const QRectF &clip);
 
     QImage FImage;
     std::unique_ptr<QPainter> FPainter;
@@ -93,6 +103,16 @@ private:
     Qt::PenStyle FDash = Qt::SolidLine;
     quint32 FFillColor = 0xFFFFFFFFu;
     std::unique_ptr<QFont> FFont;
+
+    // What the open painter was last given.
+    enum class TPainterPen { Unknown, None, Stroke };
+    enum class TPainterBrush { Unknown, None, Solid };
+    TPainterPen FPainterPen = TPainterPen::Unknown;
+    quint32 FPenColor = 0;
+    double FPenThickness = 0.0;
+    Qt::PenStyle FPenDash = Qt::SolidLine;
+    TPainterBrush FPainterBrush = TPainterBrush::Unknown;
+    quint32 FBrushColor = 0;
 };
 
 // Opens a scene for its lifetime (reusing an open one).

@@ -8,14 +8,6 @@
 
 namespace {
 
-// The plain distance in the plane; a coordinate that is not a number gives a
-// distance that is not a number, which no tolerance test passes.
-double true_distance(double x1, double y1, double x2, double y2)
-{
-    const double dx = x1 - x2, dy = y1 - y2;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // The two end points of an element (x and y) as the chain walk sees them:
 // a line's ends, an arc's start and end point (its centre twice for a zero
 // radius), a point element's point twice. Other kinds have none.
@@ -48,13 +40,19 @@ void append_copy(TElementChain &Chain, const TElement &Source, int Index)
 
 } // namespace
 
+double plane_distance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x1 - x2, dy = y1 - y2;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 bool check_chain(const TElement &Element, double X, double Y, double Tolerance)
 {
     if (Element.Etype() != etLine && Element.Etype() != etArc)
         return false;
     TDPoint first, second;
     end_points(Element, first, second);
-    return true_distance(X, Y, first.x, first.y) < Tolerance || true_distance(X, Y, second.x, second.y) < Tolerance;
+    return plane_distance(X, Y, first.x, first.y) < Tolerance || plane_distance(X, Y, second.x, second.y) < Tolerance;
 }
 
 bool on_point(int view, const TElement &Element, double x, double y, double z, double scale, double tolerance)
@@ -63,13 +61,13 @@ bool on_point(int view, const TElement &Element, double x, double y, double z, d
     double d = 0.0;
     switch (view) {
     case vTOP:
-        d = true_distance(x, y, c1, c2);
+        d = plane_distance(x, y, c1, c2);
         break;
     case vFRONT:
-        d = true_distance(x, z, c1, c3);
+        d = plane_distance(x, z, c1, c3);
         break;
     case vSIDE:
-        d = true_distance(y, z, c2, c3);
+        d = plane_distance(y, z, c2, c3);
         break;
     default:
         return false;

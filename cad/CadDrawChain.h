@@ -13,6 +13,11 @@
 // ones the walk adds after it.
 inline constexpr int kChainLimit = 302;
 
+// The plain distance of two points in the plane, with no cut-off; a
+// coordinate that is not a number gives a distance that is not a number,
+// which no tolerance test passes.
+double plane_distance(double x1, double y1, double x2, double y2);
+
 // True when the element is a line or an arc and one of its end points lies
 // closer than Tolerance to (X, Y) (true distances; a distance that is not a
 // number never touches).

@@ -35,9 +35,14 @@ int TElement::Index() const
 {
     if (!FElements)
         return -1;
+    FElements->RenumberPositions();
+    if (FElements->GetElement(FIndexHint) == this)
+        return FIndexHint;
     for (int i = 0; i < FElements->Count(); ++i)
-        if (FElements->GetElement(i) == this)
+        if (FElements->GetElement(i) == this) {
+            FIndexHint = i;
             return i;
+        }
     return -1;
 }
 
@@ -51,6 +56,9 @@ TElement *TElements::Insert(int Index)
     Index = std::clamp(Index, 0, Count());
     auto e = std::make_unique<TElement>(this);
     e->FID = FNextID++;
+    e->FIndexHint = Index;
+    if (Index < Count())
+        FPositionsStale = true; // the elements behind it move up
     TElement *raw = e.get();
     FItems.insert(FItems.begin() + Index, std::move(e));
     return raw;
@@ -84,17 +92,27 @@ void TElements::Delete(int Index)
     if (Index < 0 || Index >= Count())
         return;
     FItems.erase(FItems.begin() + Index);
+    FPositionsStale = true;
+}
+
+void TElements::RenumberPositions() const
+{
+    if (!FPositionsStale)
+        return;
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        FItems[i]->FIndexHint = static_cast<int>(i);
+    FPositionsStale = false;
 }
 
 void TElements::ClearDeleted()
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FItems[static_cast<std::size_t>(i)]->Deleted())
-            FItems.erase(FItems.begin() + i);
+    if (std::erase_if(FItems, [](const std::unique_ptr<TElement> &e) { return e->Deleted(); }) > 0)
+        FPositionsStale = true;
 }
 
 void TElements::Draw()
 {
+    THostDrawing drawing(FHost);
     for (int i = 0; i < Count(); ++i)
         FItems[static_cast<std::size_t>(i)]->Draw();
 }
@@ -106,6 +124,7 @@ void TElements::AddToGroup(int Index)
 
 void TElements::ClearGroup()
 {
+    THostDrawing drawing(FHost);
     for (int i = 0; i < Count(); ++i) {
         TElement &e = *FItems[static_cast<std::size_t>(i)];
         if (!e.Deleted())

@@ -28,6 +28,30 @@ public:
     virtual void DrawElement(int Index) = 0;
     // Clears the bitmap and plots every element.
     virtual void Redraw() = 0;
+    // Bracket a run of element draws so that they share one painter; they
+    // nest. Nothing by default.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+};
+
+// Brackets the element draws of its lifetime on a host (none: nothing).
+class THostDrawing {
+public:
+    explicit THostDrawing(TElementHost *Host) : FHost(Host)
+    {
+        if (FHost)
+            FHost->BeginDrawing();
+    }
+    ~THostDrawing()
+    {
+        if (FHost)
+            FHost->EndDrawing();
+    }
+    THostDrawing(const THostDrawing &) = delete;
+    THostDrawing &operator=(const THostDrawing &) = delete;
+
+private:
+    TElementHost *FHost;
 };
 
 // Element kinds (Etype) and their coordinates 1 to 6:
@@ -37,6 +61,7 @@ public:
 //                counter-clockwise; 0 to 360 is the full circle)
 //   4 circle     centre x, y, z, radius
 //   5 text       x, y, width, height (the text in text())
+//   6 arrow, 7 leader, 9 witness line: dimension parts, carried in CDL files
 //  10 image      x, y, width, height (FillColor holds the index of the image
 //                in the drawing component's image list)
 //  12 ellipse    x reference, y, offset (half of it is taken off x), -, width, height
@@ -49,6 +74,9 @@ enum : std::int32_t {
     etArc = 3,
     etCircle = 4,
     etText = 5,
+    etArrow = 6,
+    etLeader = 7,
+    etWitness = 9,
     etImage = 10,
     etEllipse = 12,
     etRectangle = 13,
@@ -118,6 +146,8 @@ public:
     void Draw();
 
     // Position in the owning list, -1 when the element is in no list.
+    // Constant time; the first call after elements were removed or inserted
+    // before others renumbers the list once.
     int Index() const;
     // Identifier given by the list when the element was added.
     int ID() const { return FID; }
@@ -140,6 +170,8 @@ private:
     coordsx FCoords;
     QString FText;
     int FID = -1;
+    // The position last known; checked before it is trusted.
+    mutable int FIndexHint = -1;
 };
 
 class TElements {
@@ -175,7 +207,10 @@ public:
 
     // Frees the element at Index at once (an index outside the list is ignored).
     void Delete(int Index);
-    // Frees every element marked deleted.
+    // Brings every element's known position up to date after elements were
+    // removed or inserted before others (nothing otherwise).
+    void RenumberPositions() const;
+    // Frees every element marked deleted (one pass, order kept).
     void ClearDeleted();
     // Draws every element, first to last.
     void Draw();
@@ -186,6 +221,13 @@ public:
     void ClearGroup();
     // Marks every group member deleted, then redraws the drawing component.
     void DeleteGroup();
+    // Appends copies of the group's points, lines, arcs and circles turned by
+    // angle (degrees, counter-clockwise) about (CenterX, CenterY), once per
+    // count (k times the angle for copy k). Unless leave is set, the members
+    // copied are deleted. Copies carry highlight 5. Nothing is drawn.
+    void RotateGroup(double angle, double CenterX, double CenterY, int NumberOfTimes, bool leave);
+    // The same with copies moved by k times (X, Y, Z).
+    void ShiftGroup(double X, double Y, double Z, int NumberOfTimes, bool leave);
     void UndeleteLast();
     // Frees repeated points, lines and arcs; returns the number freed.
     int DeleteDuplicates(bool AllLayers);
@@ -209,6 +251,8 @@ private:
     std::intptr_t FTag = 0;
     int FNextID = 0;
     std::vector<std::unique_ptr<TElement>> FItems;
+    // Some element's known position is out of date.
+    mutable bool FPositionsStale = false;
 };
 
 class TElementChain : public TElements {

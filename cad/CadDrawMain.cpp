@@ -241,10 +241,14 @@ void TCadDraw::set_scale(double Mode, float Factor)
             S.screen_center_x[w] = (S.max_x - S.min_x) / 2.0 + S.min_x;
             S.screen_center_y[w] = (S.max_y - S.min_y) / 2.0 + S.min_y;
             if (w == vISO) {
-                double X = 0.0, Y = 0.0, Z = 0.0;
-                get_3d_point(X, Y, Z, S.screen_center_x[w], S.screen_center_y[w], 0.0);
-                S.screen_center_x[w] = X;
-                S.screen_center_y[w] = Y;
+                // The iso view draws through the projection of its own
+                // angles, so its centre is projected the same way (the fixed
+                // isometric projection put the drawing off centre).
+                set_coefficiants();
+                const double cx = S.screen_center_x[w];
+                const double cy = S.screen_center_y[w];
+                S.screen_center_x[w] = S.coff_ax * cx + S.coff_bx * cy;
+                S.screen_center_y[w] = S.coff_ay * cx + S.coff_by * cy;
             }
         }
     } else if (Mode == 2.0) {

@@ -28,6 +28,37 @@ using TOnPickEvent = std::function<void(QObject *Sender, int ElementNumber, TDPo
 using TOnZoomEvent = std::function<void(QObject *Sender, double Size, double CenterX, double CenterY)>;
 using TOnChangeViewEvent = std::function<void(QObject *Sender, TDView NewView)>;
 
+// The button of a mouse press or release.
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The buttons and modifier keys held during a mouse event, as a set of the ss
+// flags. The mouse handlers compare the whole set: ssLeft alone means the left
+// button and nothing else.
+using TShiftState = std::uint32_t;
+enum : TShiftState {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+    ssTouch = 1u << 7,
+    ssPen = 1u << 8,
+    ssCommand = 1u << 9,
+    ssHorizontal = 1u << 10,
+};
+
+// The rubber band of a zoom window being dragged, in bitmap pixels; the width
+// and height are negative when it is dragged up or to the left.
+struct TZoomBox {
+    double Left = 0.0;
+    double Top = 0.0;
+    double Width = 0.0;
+    double Height = 0.0;
+    bool Visible = false;
+};
+
 // Nearest integer, halves to the even neighbour, kept as a double so that no
 // value of any size is converted to int.
 inline double cad_nint(double v) { return std::nearbyint(v); }
@@ -40,6 +71,8 @@ class TCadDraw : public QObject, public TElementHost {
 signals:
     // The bitmap changed (a scene ended, it was cleared or resized).
     void BitmapChanged();
+    // The zoom box or the cursor changed.
+    void OverlayChanged();
 
 public:
     explicit TCadDraw(QObject *AOwner = nullptr);
@@ -94,6 +127,20 @@ public:
                       TAlphaColor Fillcolor, TAlphaColor LineColor);
     int MakeText(double x1, double y1, const QString &s);
 
+    // ---- CAD files ----------------------------------------------------------------
+    // Writes every writable element as CDL, DXF or IGES after cad_type (any
+    // value but 2 and 3 writes CDL), atomically: a failed save leaves the
+    // previous file as it was. False with the reason when nothing was written.
+    bool SaveToFile(const QString &filename, QString *Reason = nullptr);
+    // Reads a CAD file of the kind cad_type names (any value but 2 and 3
+    // reads CDL and sets cad_type 1) in place of the drawing. 1 when there is
+    // no such file; 0 when it was read; 2 with the reason when it could not be
+    // read, and then the drawing, views, file name and unit stay as they were.
+    int LoadFromFile(const QString &filename, QString *Reason = nullptr);
+    // Makes (x, Y, Z) the drawing's origin: every undeleted element moves by
+    // (-x, -Y, -Z) in place; then redraws.
+    void NewOrigin(double x, double Y, double Z);
+
     // ---- chains ---------------------------------------------------------------
     // Fills ElementChain with the elements connected end to end from
     // StartElement (make_chain in CadDrawChain.h, with the settings'
@@ -101,6 +148,54 @@ public:
     // element leaves an empty chain.
     void MakeElementChain(TElement *StartElement, TElement *EndElement, TDPoint StartPoint, int StartSearch,
                           int EndSearch);
+
+    // ---- mouse and picking -----------------------------------------------------
+    // Positions arrive in the host's layout units and are multiplied by
+    // ScreenScale once, so that the pan, the wheel, the zoom window and the
+    // pick all act on bitmap pixels; Mouse_x and Mouse_y keep bitmap pixels.
+    // Middle drag (or Ctrl and left drag) pans while MousePan is on, Alt and
+    // left drag turns the iso view, the wheel zooms about the point under the
+    // mouse (one step per 120 units of wheel turn), a requested zoom window is
+    // dragged out as a rubber band, and a requested pick reports the element
+    // nearest the release through OnPick.
+    void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y);
+    void MouseMove(TShiftState Shift, float X, float Y);
+    void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
+    void MouseWheel(TShiftState Shift, int WheelDelta, bool &Handled);
+
+    // Which element kinds a pick may return (the settings' pick_filter).
+    TDFilter GetPickFilter() const;
+    void SetPickFilter(TDFilter Value);
+    // Requests a pick at the next mouse release; Pick(false) cancels it.
+    void Pick();
+    void Pick(bool active);
+    // Requests a zoom window: the next drag draws it, the release zooms.
+    void PickZoomWindow();
+    const TZoomBox &ZoomBox() const { return FZoomBox; }
+    Qt::CursorShape Cursor() const { return FCursor; }
+
+    // Picks at bitmap pixel (px, py) with a pick filter code; on success
+    // fires OnPick (set_onpick) and returns true. Nothing is picked in the iso
+    // view; every output is written before it is read.
+    bool pick2(std::uint8_t Filter, int px, int py, int &ElementNumber, TDPoint &NearEnd, TDPoint &FarEnd,
+               TDPoint &Mid, TDPoint &Closest);
+    bool main_pick(int px, int py, std::uint8_t Filter, TElement *&Element, int &ElementNumber, TDPoint &NearEnd,
+                   TDPoint &FarEnd);
+    // The nearest element the filter allows whose pick test passes; the
+    // distance is measured in the view's plane, a candidate closer than 0.05
+    // units ends the walk.
+    bool pick_element(int px, int py, std::uint8_t Filter, TElement *&Element, int &ElementNumber,
+                      TDPoint &NearEnd, TDPoint &FarEnd);
+    // The pick tests of one element at (x, y, z) in a view, with scale in
+    // pixels per unit and tolerance in pixels; on a hit NearEnd and FarEnd
+    // receive the element's ends, the nearer first.
+    bool on_element(int view, const TElement &Element, double x, double y, double z, double scale,
+                    double tolerance, TDPoint &NearEnd, TDPoint &FarEnd) const;
+    bool on_line(int view, const TElement &Element, double x, double y, double z, double scale, double tolerance,
+                 TDPoint &NearEnd, TDPoint &FarEnd) const;
+    bool on_arc(int view, const TElement &Element, double x, double y, double z, double scale, double tolerance,
+                TDPoint &NearEnd, TDPoint &FarEnd) const;
+    void set_onpick(int ElementNumber, TDPoint NearEnd, TDPoint FarEnd, TDPoint Mid, TDPoint Closest);
 
     // ---- views, transform and zoom -------------------------------------------
     TDView GetView() const;
@@ -152,6 +247,8 @@ public:
     void Redraw() override;
     void DrawElement(int Index) override;
     void DrawItem(TElement &Element) override;
+    void BeginDrawing() override { FCanvas.BeginScene(); }
+    void EndDrawing() override { FCanvas.EndScene(); }
     void DrawLayer(int LayerNumber);
     void DrawAxis();
 
@@ -233,6 +330,9 @@ public:
     void PrintBMP();
 
 private:
+    // Reads the file after cad_type, replacing the elements (extending them
+    // while merge_cad is set). Result as LoadFromFile's 0 or 2.
+    int make_cad(const QString &filename, QString *Reason);
     // One element on the printer (points, lines and arcs; other kinds are
     // not printed).
     void print_element(const TElement &Element);
@@ -246,6 +346,19 @@ private:
     void route_line(double x1, double y1, double x2, double y2, TAlphaColor Color, int linetype);
     int view_index() const { return FSettings.current_plot_window; }
 
+    // A mouse position in layout units as bitmap pixels.
+    float to_bitmap(float v) const;
+    // The preview of a drag or wheel zoom: the bitmap cleared and the first
+    // elements plotted.
+    void plot_preview();
+    void set_cursor(Qt::CursorShape Value);
+
+    bool FZoomWindow = false;
+    TZoomBox FZoomBox;
+    bool FWheelZoomFlag = false;
+    // Wheel turn not yet taken as a zoom step.
+    int FWheelRemainder = 0;
+    Qt::CursorShape FCursor = Qt::ArrowCursor;
     TSettings FSettings;
     TElements FElements;
     TElementChain FElementChain;

@@ -140,7 +140,9 @@ int make_element(TSettings &Settings, TElements &Elements, int kind, TAlphaColor
     kind &= 0xFF;
     if (kind != etCandle && !check_max_min(kind, c1, c2, c3, c4, c5, c6))
         return -1;
-    if (kind == etArc && !(std::fabs(c5 - c6) >= 0.0001)) {
+    // Equal angles, and angles that are not finite numbers (no sweep can be
+    // measured between them), make the full circle.
+    if (kind == etArc && !(std::fabs(c5 - c6) >= 0.0001 && std::isfinite(c5) && std::isfinite(c6))) {
         c5 = 0.0;
         c6 = 360.0;
     }
@@ -233,6 +235,7 @@ void add_to_group(TElements &Elements, int Index)
     if (Index < 0 || Index > Elements.Count() - 1)
         return;
     if (Index == 0) {
+        THostDrawing drawing(Elements.Host());
         for (int i = 0; i < Elements.Count(); ++i) {
             TElement &e = *Elements.GetElement(i);
             if (!e.Deleted())

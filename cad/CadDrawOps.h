@@ -51,3 +51,22 @@ int MakeArcX(TSettings &S, TElements &E, const TDArc &Arc1);
 int MakeRectangle(TSettings &S, TElements &E, double center_x, double center_y, double rect_width,
                   double rect_height, TAlphaColor Fillcolor, TAlphaColor LineColor);
 int MakeText(TSettings &S, TElements &E, double x1, double y1, const QString &s);
+
+// ---- transforms ------------------------------------------------------------------
+// Group rotation behind TElements::RotateGroup: copies of the group's points,
+// lines, arcs and circles, k times angle for k = 1..NumberOfTimes (0 counts
+// as 1); unless leave is set the members copied are deleted (erased first).
+void rotate_group(TSettings &Settings, TElements &Elements, double angle, double CenterX, double CenterY,
+                  int NumberOfTimes, bool leave);
+// Appends the copy of one element turned by angle about (CenterX, CenterY) in
+// the plane of view (1 x-y, 2 x-z, 3 y-z; 4 counts as 1). False when no copy
+// was made (another kind, another view, or coordinates refused).
+bool rotate_element(TSettings &Settings, TElements &Elements, const TElement &Element, int view,
+                    double CenterX, double CenterY, double angle);
+// Mode 1 moves every undeleted element by (-X, -Y, -Z) in place, mode 2 by
+// (X, Y, Z); any other mode appends copies of the group moved by k times
+// (X, Y, Z) and, unless leave is set, deletes the members copied.
+void cad_offsetxy(TSettings &Settings, TElements &Elements, bool leave, int NumberOfTimes, double X, double Y,
+                  double Z, int mode);
+// Moves one undeleted element by (-X, -Y, -Z) in place (mode 0 or 2 only).
+void shift_element(TElement &Element, int mode, double X, double Y, double Z);

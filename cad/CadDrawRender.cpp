@@ -413,8 +413,12 @@ int TCadDraw::draw_3d_arc(TAlphaColor Color, int linetype, double CenterX, doubl
     if (!((view >= -3 && view <= -1) || valid_view(view)))
         return 0; // no rule for this view code
     std::array<double, 9> m{};
-    if (view > 0)
+    if (view > 0) {
         m = FSettings.arc_view[view].m;
+        // A matrix of zeros maps the whole arc onto one point: nothing to draw.
+        if (std::all_of(m.begin(), m.end(), [](double v) { return v == 0.0; }))
+            return 0;
+    }
     auto point = [&](double angle, float &x, float &y, float &z) {
         const double a = angle / kDegPerRad;
         const double ca = radius * std::cos(a);
@@ -442,15 +446,18 @@ int TCadDraw::draw_3d_arc(TAlphaColor Color, int linetype, double CenterX, doubl
         }
         x = single(px), y = single(py), z = single(pz);
     };
-    const double sweep = arc_sweep(StartAngle, EndAngle);
+    // The sweep of the normalised angles, as the canvas path takes it: 400 to
+    // 10 runs 330 degrees counter-clockwise from 40.
+    const double start = normalize_angle(StartAngle);
+    const double sweep = arc_sweep(start, normalize_angle(EndAngle));
     const int n = arc_segments(radius, sweep);
     const double step = sweep / n;
     float x0 = 0, y0 = 0, z0 = 0;
-    point(StartAngle, x0, y0, z0);
+    point(start, x0, y0, z0);
     TCadScene scene(FCanvas);
     for (int k = 1; k <= n; ++k) {
         float x1 = 0, y1 = 0, z1 = 0;
-        point(StartAngle + k * step, x1, y1, z1);
+        point(start + k * step, x1, y1, z1);
         DrawLine2(x0, y0, z0, x1, y1, z1, Color, linetype);
         x0 = x1, y0 = y1, z0 = z1;
     }

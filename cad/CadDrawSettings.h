@@ -124,6 +124,13 @@ public:
     double pick_tolerance = 6.0;
     std::int32_t current_view = 1;
     bool metric_machine = false;
+    // IGES unit flag to declare when writing (1 inch, 2 mm, 10 cm); any other
+    // value declares mm when metric_machine is set and inches otherwise. An
+    // IGES read sets it from the file.
+    std::int32_t iges_unit = 0;
+    // Arc orientations of views 5 and 6 (arcs read from DXF whose extrusion
+    // runs along +x or -x), as arc_view holds views 1 to 4.
+    std::array<TArcView, 2> arc_view_side{};
     bool draw_axis_flag = false;
     QBrush Draw_Pen;
     QBrush solid_brush;

@@ -1,11 +1,21 @@
-// Shows a drawing component's bitmap on screen and tells it when its size
-// changes. The component (a child of this widget, with the same object
-// name) does all the drawing; the widget only displays the result.
+// Shows a drawing component's bitmap on screen, tells it when its size
+// changes and hands it the mouse. The component (a child of this widget,
+// with the same object name) does all the drawing and the mouse handling;
+// the widget only displays the result, with the zoom window's rubber band
+// over it.
 #pragma once
 
 #include "CadDrawMain.h"
 
 #include <QWidget>
+
+class QMouseEvent;
+class QWheelEvent;
+
+// The component's button and shift state for a Qt button, buttons held and
+// modifier keys.
+TMouseButton mouse_button(Qt::MouseButton Button);
+TShiftState shift_state(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers, bool Double = false);
 
 class TCadDrawWidget : public QWidget {
     Q_OBJECT
@@ -26,9 +36,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void FitBitmap();
+    void OverlayChanged();
 
     TCadDraw *FCad = nullptr;
 };

@@ -40,6 +40,24 @@ bool end_angles_meet_sides()
     return false;
 }
 
+// The flat-pattern values of a modified part. Ends of the same perimeter (a
+// cylinder with an inclined end, an ellipse joined to the circle of its
+// perimeter) get the cylinder's values: the equivalent right cone would have
+// no slope. A shifted cylinder has no development and is refused ("Angle is
+// too big") with the right-cone values.
+bool calculate_modified_items()
+{
+    const auto perimeterDiameter = [](float diameter, float width) {
+        return width != 0.0f ? get_smaller_eliptical_dia(diameter, width) : diameter;
+    };
+    const bool samePerimeter = perimeterDiameter(Mycone.TopDiameter, Mycone.TopEllipseWidth) ==
+                               perimeterDiameter(Mycone.BottomDiameter, Mycone.BottomEllipseWidth);
+    const bool shiftedCylinder = Mycone.IsCylinder && Mycone.TopShift != 0.0f;
+    if (samePerimeter && !shiftedCylinder)
+        return calculate_cylinder_items();
+    return calculate_regular_items();
+}
+
 } // namespace
 
 void set_all_values_from_edits()
@@ -141,7 +159,7 @@ bool calculate()
     if (is_modified_cone()) {
         if (!end_angles_meet_sides())
             return false;
-        if (!calculate_three_items() || !calculate_regular_items())
+        if (!calculate_three_items() || !calculate_modified_items())
             return false;
         pose.BottomPlaneRotationY = Mycone.BottomAngle;
         pose.TopAnchorY = -Mycone.ConeHeight;
@@ -194,6 +212,13 @@ void Clear_Data()
     flatDrawing().Elements().Clear();
     fit_3d_cone(3);
     ui.setFocus(controlName(ConeControl::TopDiameter));
+}
+
+void clear_results()
+{
+    // The sheet panel, which holds the sheet size, stays shown.
+    clear_drawing(sheetDrawing());
+    clear_dims();
 }
 
 void set_bend_box(bool visible) { coneUi().setVisible(controlName(ConeControl::BendDisplay), visible); }

@@ -50,6 +50,11 @@ void refresh_after_calculate();
 // places the camera and gives the focus to TopDiameter.
 void Clear_Data();
 
+// Empties the sheet drawing and every result label, so that no result of a
+// cleared part stays on any tab (the Clear Data command runs it after
+// Clear_Data).
+void clear_results();
+
 // Shows or hides the bend-line panel and the seam panel of the flat pattern.
 void set_bend_box(bool visible);
 void set_seam_box(bool visible);

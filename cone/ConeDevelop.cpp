@@ -2,6 +2,7 @@
 
 #include "CadCalc.h"
 #include "CadDrawMain.h"
+#include "ConeFlatPattern.h"
 #include "ConeControls.h"
 #include "ConeOps.h"
 #include "ConeOps2.h"
@@ -54,19 +55,6 @@ TDPoint flat_point(double x, double y)
     return p;
 }
 
-// The developed point at the given distance from the apex (the drawing's
-// origin) and the given angle from +x.
-TDPoint developed_point(float length, double angle)
-{
-    float x = 0.0f, y = 0.0f;
-    point_arc_angle(x, y, length, static_cast<float>(angle));
-    return flat_point(x, y);
-}
-
-bool has_apex(const TPoint3D &apex) { return apex.Z != NoApexZ; }
-
-TPoint3D no_apex() { return point3D(0.0f, 0.0f, NoApexZ); }
-
 // The seam overlap in model units (the record holds plain inches).
 double overlap_in_model_units()
 {
@@ -85,176 +73,83 @@ TPathArray to_scene(const TPathArray &ring, int which)
     return scene;
 }
 
-// Diameter of the flat circle that stands in for an end in the radial
-// development and the cylinders: the circle of the end's perimeter.
-float top_equivalent_diameter()
-{
-    return is_elliptical_top() ? get_smaller_eliptical_dia(Mycone.TopDiameter, Mycone.TopEllipseWidth)
-                               : Mycone.TopDiameter;
-}
+// The rings of the last make_cone in the scene frame.
+TPathArray top_scene() { return to_scene(TopRing, 1); }
+TPathArray bottom_scene() { return to_scene(BottomRing, 2); }
 
-float bottom_equivalent_diameter()
-{
-    return is_elliptical_bottom() ? get_smaller_eliptical_dia(Mycone.BottomDiameter, Mycone.BottomEllipseWidth)
-                                  : Mycone.BottomDiameter;
-}
-
-// The apex of the right cone on the axis with these end diameters and the
-// record's height; the marker when the sides are parallel.
-TPoint3D radial_apex(float dt, float db)
-{
-    if (dt == db)
-        return no_apex();
-    const double h = double(Mycone.ConeHeight) * double(db) / (double(db) - double(dt));
-    if (!std::isfinite(h))
-        return no_apex();
-    return point3D(0.0f, static_cast<float>(-h), 0.0f);
-}
-
-// Apex angle between two scene points.
-double vertex_angle(const TPoint3D &a, const TPoint3D &apex, const TPoint3D &b)
-{
-    return coneCalc().GetVertexAngle(a.X, a.Y, a.Z, apex.X, apex.Y, apex.Z, b.X, b.Y, b.Z);
-}
-
-// A ring (scene frame) developed by true angles about the apex: entry i is
-// ring point i at its true distance from the apex and at the apex angle summed
-// from point 0; the last entry is point 0 again at the ring's full total.
-struct TWalk {
-    std::vector<TDPoint> points;
-    std::vector<double> angles;
-    double total() const { return angles.empty() ? 0.0 : angles.back(); }
-};
-
-TWalk walk_ring(const TPathArray &scene, const TPoint3D &apex)
-{
-    TWalk walk;
-    const std::size_t n = scene.size();
-    if (n == 0)
-        return walk;
-    walk.points.reserve(n + 1);
-    walk.angles.reserve(n + 1);
-    double acc = 0.0;
-    for (std::size_t i = 0; i <= n; ++i) {
-        const TPoint3D &p = scene[i % n];
-        if (i >= 1)
-            acc += vertex_angle(scene[i - 1], apex, p);
-        walk.angles.push_back(acc);
-        walk.points.push_back(developed_point(distance3d(apex, p), acc));
-    }
-    return walk;
-}
-
-double walk_total(const TPathArray &scene, const TPoint3D &apex)
-{
-    const std::size_t n = scene.size();
-    double acc = 0.0;
-    for (std::size_t i = 1; i <= n && n > 1; ++i)
-        acc += vertex_angle(scene[i - 1], apex, scene[i % n]);
-    return acc;
-}
-
-// A ring (scene frame) developed with angles proportional to the ring angle:
-// point i at A * i / n, closed by point 0 again at the angle A.
-std::vector<TDPoint> radial_curve(const TPathArray &scene, const TPoint3D &apex, float A)
-{
-    std::vector<TDPoint> curve;
-    const std::size_t n = scene.size();
-    if (n == 0)
-        return curve;
-    curve.reserve(n + 1);
-    const float da = 360.0f / static_cast<float>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float a = static_cast<float>(i) * da;
-        const float f = get_multiplier(a, 0.0f, 360.0f, 0.0f, A);
-        curve.push_back(developed_point(distance3d(apex, scene[i]), f));
-    }
-    curve.push_back(developed_point(distance3d(apex, scene[0]), A));
-    return curve;
-}
-
-// The two 360-point circles a seam or bend line is found on, in the scene
-// frame, with the apex they are developed about. They stand where the
-// development being drawn has its ends: the real (projected) ends for a
-// shifted top; for the radial development an elliptical end is the flat
-// circle of its perimeter, as in the outline.
-struct TSeamFrame {
-    TPathArray top;
-    TPathArray bottom;
-    TPoint3D apex;
-};
-
-TSeamFrame seam_frame()
-{
-    TSeamFrame frame;
-    const bool radial = Mycone.TopShift == 0.0f;
-    if (radial && is_elliptical_top()) {
-        make_bend_line_circle(SeamCircleResolution, frame.top, 0.0f, top_equivalent_diameter() / 2.0f);
-    } else {
-        make_bend_line_circle(SeamCircleResolution, frame.top, 0.0f, Mycone.TopDiameter / 2.0f);
-        project_if_needed(frame.top, true);
-    }
-    if (radial && is_elliptical_bottom()) {
-        make_bend_line_circle(SeamCircleResolution, frame.bottom, 0.0f, bottom_equivalent_diameter() / 2.0f);
-    } else {
-        make_bend_line_circle(SeamCircleResolution, frame.bottom, 0.0f, Mycone.BottomDiameter / 2.0f);
-        project_if_needed(frame.bottom, false);
-    }
-    frame.top = to_scene(frame.top, 1);
-    frame.bottom = to_scene(frame.bottom, 2);
-    if (radial)
-        frame.apex = radial_apex(top_equivalent_diameter(), bottom_equivalent_diameter());
-    else
-        get_apex_point(frame.apex);
-    return frame;
-}
-
-// The seam frame developed once, for any number of lines.
-struct TSeamWalks {
-    TWalk top;
-    TWalk bottom;
+// What a seam or bend line is placed on. Radial and apex developments: the
+// two 360-point end circles (one point per degree, projected onto inclined
+// or elliptical ends) walked at the apex; the line lies where the top
+// circle's summed angle reaches the angle's share of its total. Triangulated
+// developments: the pattern's own side lines, the one nearest the angle.
+struct TSeamSource {
+    TApexWalk top;
+    TApexWalk bottom;
+    TFlatPattern pattern;
+    bool triangulated = false;
     bool valid = false;
 };
 
-TSeamWalks seam_walks()
+TSeamSource seam_source()
 {
-    TSeamWalks walks;
+    TSeamSource source;
     if (TopRing.size() < 4)
-        return walks;
-    const TSeamFrame frame = seam_frame();
-    if (!has_apex(frame.apex))
-        return walks;
-    walks.top = walk_ring(frame.top, frame.apex);
-    walks.bottom = walk_ring(frame.bottom, frame.apex);
-    walks.valid = !walks.top.points.empty() && walks.top.points.size() == walks.bottom.points.size();
-    return walks;
+        return source;
+    const TDevelopmentPlan plan = plan_development(Mycone, top_scene(), bottom_scene());
+    if (plan.kind == TDevelopment::Triangulated) {
+        source.pattern = develop_by_triangles(top_scene(), bottom_scene());
+        source.triangulated = true;
+        source.valid = !source.pattern.empty();
+        return source;
+    }
+    if (plan.kind != TDevelopment::Radial && plan.kind != TDevelopment::ApexWalk)
+        return source;
+    TPathArray top, bottom;
+    make_bend_line_circle(SeamCircleResolution, top, 0.0f, Mycone.TopDiameter / 2.0f);
+    project_if_needed(top, true);
+    make_bend_line_circle(SeamCircleResolution, bottom, 0.0f, Mycone.BottomDiameter / 2.0f);
+    project_if_needed(bottom, false);
+    source.top = walk_at_apex(to_scene(top, 1), plan.apex);
+    source.bottom = walk_at_apex(to_scene(bottom, 2), plan.apex);
+    source.valid = !source.top.points.empty() && source.top.points.size() == source.bottom.points.size();
+    return source;
 }
 
-// The line across the pattern at a ring angle: where the top circle's summed
-// angle reaches the angle's share of its total, between the two circle points
-// around it, and the bottom point on the same side line; the closing points
-// when the sum never reaches it.
-void draw_seam_walk_line(TCadDraw &cad, const TSeamWalks &walks, bool bend, float angle)
+// The line across the pattern at a ring angle. On walked circles: between
+// the two circle points around the angle's share of the top circle's total,
+// and the bottom point on the same side line; the closing points when the sum
+// never reaches it. On a triangulated pattern: the side line of the nearest
+// ring point.
+void draw_seam_line(TCadDraw &cad, const TSeamSource &source, bool bend, float angle)
 {
-    if (!walks.valid)
+    if (!source.valid)
         return;
-    const std::vector<double> &acc = walks.top.angles;
-    const double target = double(get_multiplier(angle, 0.0f, 360.0f, 0.0f, static_cast<float>(walks.top.total())));
-    std::size_t k = acc.size() - 1;
-    for (std::size_t i = 0; i < acc.size(); ++i) {
-        if (acc[i] >= target) {
-            k = i;
-            break;
+    TDPoint top, bottom;
+    if (source.triangulated) {
+        const std::size_t k = nearest_ring_point(angle, source.pattern.top.size() - 1);
+        top = source.pattern.top[k];
+        bottom = source.pattern.bottom[k];
+    } else {
+        const std::vector<double> &acc = source.top.angles;
+        const double target =
+            double(get_multiplier(angle, 0.0f, 360.0f, 0.0f, static_cast<float>(source.top.total())));
+        std::size_t k = acc.size() - 1;
+        for (std::size_t i = 0; i < acc.size(); ++i) {
+            if (acc[i] >= target) {
+                k = i;
+                break;
+            }
         }
-    }
-    TDPoint top = walks.top.points[k], bottom = walks.bottom.points[k];
-    if (k > 0 && acc[k] > acc[k - 1] && target < acc[k]) {
-        const double t = std::max(0.0, (target - acc[k - 1]) / (acc[k] - acc[k - 1]));
-        const auto between = [t](const TDPoint &a, const TDPoint &b) {
-            return flat_point(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-        };
-        top = between(walks.top.points[k - 1], top);
-        bottom = between(walks.bottom.points[k - 1], bottom);
+        top = source.top.points[k];
+        bottom = source.bottom.points[k];
+        if (k > 0 && acc[k] > acc[k - 1] && target < acc[k]) {
+            const double t = std::max(0.0, (target - acc[k - 1]) / (acc[k] - acc[k - 1]));
+            const auto between = [t](const TDPoint &a, const TDPoint &b) {
+                return flat_point(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            };
+            top = between(source.top.points[k - 1], top);
+            bottom = between(source.bottom.points[k - 1], bottom);
+        }
     }
     if (bend)
         set_pen(cad, DevelopColors::Bend, DevelopLayers::Bend);
@@ -284,26 +179,49 @@ QString two_decimals(float value)
     return text;
 }
 
-// The end heights of a cylinder unrolled along the circumference C: point i
-// of the ring at x = i * C / n and the height above the bottom centre; closed
-// by point 0 again at x = C.
-std::vector<TDPoint> unrolled_edge(const TPathArray &scene, double C)
+// The pattern's two curves and its two straight edges, white on layer 1.
+void draw_outline(TCadDraw &cad, const TFlatPattern &pattern)
 {
-    std::vector<TDPoint> edge;
-    const std::size_t n = scene.size();
-    if (n == 0)
-        return edge;
-    edge.reserve(n + 1);
-    const double step = C / double(n);
-    for (std::size_t i = 0; i < n; ++i)
-        edge.push_back(flat_point(double(i) * step, -double(scene[i].Y)));
-    edge.push_back(flat_point(C, -double(scene[0].Y)));
-    return edge;
+    set_pen(cad, DevelopColors::Outline, DevelopLayers::Outline);
+    polyline(cad, pattern.top);
+    polyline(cad, pattern.bottom);
+    line(cad, pattern.top.front(), pattern.bottom.front());
+    line(cad, pattern.top.back(), pattern.bottom.back());
+}
+
+// The flat angle of the radial development: that of the right cone with the
+// end diameters, of one segment when a right cone is printed in segments.
+float radial_flat_angle()
+{
+    float A = get_flat_angle(Mycone.TopDiameter, Mycone.BottomDiameter);
+    if (!is_modified_cone() && get_num_segments() > 1)
+        A /= static_cast<float>(Mycone.Segments);
+    return A;
+}
+
+// The developed points of the planned development of these rings (scene
+// frame).
+TFlatPattern pattern_for(const TDevelopmentPlan &plan, const TPathArray &top, const TPathArray &bottom)
+{
+    switch (plan.kind) {
+    case TDevelopment::PlainCylinder:
+    case TDevelopment::InclinedCylinder:
+        return unroll_cylinder(top, bottom, Pi * double(Mycone.TopDiameter));
+    case TDevelopment::Radial:
+        return develop_radial(top, bottom, plan.apex, radial_flat_angle());
+    case TDevelopment::ApexWalk:
+        return develop_at_apex(top, bottom, plan.apex);
+    case TDevelopment::Triangulated:
+        return develop_by_triangles(top, bottom);
+    case TDevelopment::None:
+        break;
+    }
+    return TFlatPattern{};
 }
 
 void plain_cylinder(TCadDraw &cad)
 {
-    double C = Pi * double(top_equivalent_diameter());
+    double C = Pi * double(Mycone.TopDiameter);
     const std::int32_t segments = get_num_segments();
     if (segments > 1)
         C /= double(segments);
@@ -321,21 +239,16 @@ void plain_cylinder(TCadDraw &cad)
     cad.ZoomAll();
 }
 
-void inclined_cylinder(TCadDraw &cad, const TPathArray &top, const TPathArray &bottom)
+void inclined_cylinder(TCadDraw &cad, const TFlatPattern &pattern)
 {
-    const double C = Pi * double(top_equivalent_diameter());
-    const std::vector<TDPoint> topEdge = unrolled_edge(to_scene(top, 1), C);
-    const std::vector<TDPoint> bottomEdge = unrolled_edge(to_scene(bottom, 2), C);
-    polyline(cad, topEdge);
-    polyline(cad, bottomEdge);
-    if (!topEdge.empty() && !bottomEdge.empty()) {
-        line(cad, topEdge.front(), bottomEdge.front());
-        line(cad, topEdge.back(), bottomEdge.back());
+    if (!pattern.empty()) {
+        const double C = pattern.top.back().x;
+        draw_outline(cad, pattern);
         const double half = overlap_in_model_units() / 2.0;
         if (half > 0.0) {
             set_pen(cad, DevelopColors::Overlap, DevelopLayers::Outline);
-            line(cad, -half, bottomEdge.front().y, -half, topEdge.front().y);
-            line(cad, C + half, bottomEdge.back().y, C + half, topEdge.back().y);
+            line(cad, -half, pattern.bottom.front().y, -half, pattern.top.front().y);
+            line(cad, C + half, pattern.bottom.back().y, C + half, pattern.top.back().y);
             set_pen(cad, DevelopColors::Outline, DevelopLayers::Outline);
         }
     }
@@ -347,27 +260,16 @@ void inclined_cylinder(TCadDraw &cad, const TPathArray &top, const TPathArray &b
     cad.ZoomAll();
 }
 
-void radial_development(TCadDraw &cad, const TPathArray &top, const TPathArray &bottom, float dt, float db)
+void radial_development(TCadDraw &cad, const TFlatPattern &pattern)
 {
-    float A = get_flat_angle(dt, db);
-    if (!is_modified_cone() && get_num_segments() > 1)
-        A /= static_cast<float>(Mycone.Segments);
+    const float A = static_cast<float>(pattern.flatAngle);
     FlatAngle = A;
-
-    const TPoint3D apex = radial_apex(dt, db);
-    if (!has_apex(apex)) {
-        coneUi().setStatus(QString::fromLatin1(NoApexPattern));
-        cad.Redraw();
+    if (pattern.empty())
         return;
-    }
-    const std::vector<TDPoint> topCurve = radial_curve(to_scene(top, 1), apex, A);
-    const std::vector<TDPoint> bottomCurve = radial_curve(to_scene(bottom, 2), apex, A);
-    if (topCurve.empty() || bottomCurve.empty())
-        return;
-    polyline(cad, topCurve);
-    polyline(cad, bottomCurve);
-    const TDPoint T0 = topCurve.front(), T1 = topCurve.back();
-    const TDPoint B0 = bottomCurve.front(), B1 = bottomCurve.back();
+    polyline(cad, pattern.top);
+    polyline(cad, pattern.bottom);
+    const TDPoint T0 = pattern.top.front(), T1 = pattern.top.back();
+    const TDPoint B0 = pattern.bottom.front(), B1 = pattern.bottom.back();
 
     const double half = overlap_in_model_units() / 2.0;
     if (half > 0.0) {
@@ -433,9 +335,9 @@ float get_offset_total_flat_angle(const TPathArray &ring)
 {
     TPoint3D apex;
     get_apex_point(apex);
-    if (!has_apex(apex))
+    if (apex.Z == NoApexZ)
         return 0.0f;
-    return static_cast<float>(walk_total(to_scene(ring, 1), apex));
+    return static_cast<float>(walk_at_apex(to_scene(ring, 1), apex).total());
 }
 
 float get_flat_angle_equivilent(const TPathArray &ring, float angle)
@@ -445,7 +347,7 @@ float get_flat_angle_equivilent(const TPathArray &ring, float angle)
 
 void draw_flat_seam(TCadDraw &cad1, bool bend, float angle)
 {
-    draw_seam_walk_line(cad1, seam_walks(), bend, angle);
+    draw_seam_line(cad1, seam_source(), bend, angle);
 }
 
 void draw_bend_lines(TCadDraw &cad1)
@@ -455,12 +357,12 @@ void draw_bend_lines(TCadDraw &cad1)
     const std::int32_t b = get_number_of_bends();
     if (b < 4)
         return;
-    const TSeamWalks walks = seam_walks();
-    if (!walks.valid)
+    const TSeamSource source = seam_source();
+    if (!source.valid)
         return;
     const float step = (360.0f / static_cast<float>(bend_segments())) / static_cast<float>(b);
     for (std::int32_t k = 1; k < b; ++k)
-        draw_seam_walk_line(cad1, walks, true, static_cast<float>(k) * step);
+        draw_seam_line(cad1, source, true, static_cast<float>(k) * step);
 }
 
 void make_flat_extents_box(TCadDraw &cad1)
@@ -468,10 +370,20 @@ void make_flat_extents_box(TCadDraw &cad1)
     set_pen(cad1, DevelopColors::Box, DevelopLayers::Box);
     const TSettings &s = cad1.CadSettings();
     const double x0 = s.min_x, y0 = s.min_y, x1 = s.max_x, y1 = s.max_y;
+    TElements &elements = cad1.Elements();
+    const int first = elements.Count();
     line(cad1, x0, y0, x1, y0);
     line(cad1, x1, y0, x1, y1);
     line(cad1, x1, y1, x0, y1);
     line(cad1, x0, y1, x0, y0);
+    // The box lies beneath the drawing: its lines move to the front of the
+    // list, in their order, so that a pattern edge on the box is painted
+    // over it and stays visible.
+    for (int k = first; k < elements.Count(); ++k) {
+        TElement *below = elements.Insert(k - first);
+        below->Assign(*elements.GetElement(k + 1));
+        elements.Delete(k + 1);
+    }
     const float w = static_cast<float>(std::fabs(x1 - x0));
     const float h = static_cast<float>(std::fabs(y1 - y0));
     coneUi().setText(controlName(ConeControl::BoundingBoxLabel),
@@ -482,25 +394,20 @@ void draw_flat_pattern_offset(TCadDraw &cad1)
 {
     if (TopRing.size() < 4)
         return;
-    TPoint3D apex;
-    get_apex_point(apex);
     set_pen(cad1, DevelopColors::Outline, DevelopLayers::Outline);
     cad1.Elements().Clear();
-    if (!has_apex(apex)) {
-        coneUi().setStatus(QString::fromLatin1(NoApexPattern));
-        cad1.Redraw();
-        return;
-    }
 
-    const TWalk top = walk_ring(to_scene(TopRing, 1), apex);
-    polyline(cad1, top.points);
-    FlatAngle = static_cast<float>(top.total());
-    const TWalk bottom = walk_ring(to_scene(BottomRing, 2), apex);
-    polyline(cad1, bottom.points);
-    if (!bottom.points.empty()) {
-        line(cad1, top.points.front(), bottom.points.front());
-        line(cad1, top.points.back(), bottom.points.back());
-    }
+    const TPathArray top = top_scene(), bottom = bottom_scene();
+    TDevelopmentPlan plan = plan_development(Mycone, top, bottom);
+    if (plan.kind != TDevelopment::ApexWalk)
+        plan.kind = TDevelopment::Triangulated;
+    const TFlatPattern pattern = pattern_for(plan, top, bottom);
+    // A triangulated strip lies along +x, as the inclined cylinder's: the
+    // flat-pattern export then keeps its orientation.
+    FlatAngle = plan.kind == TDevelopment::ApexWalk ? static_cast<float>(pattern.flatAngle) : 180.0f;
+    if (pattern.empty())
+        return;
+    draw_outline(cad1, pattern);
 
     TConeUi &ui = coneUi();
     if (ui.isChecked(controlName(ConeControl::SeamLineCheckBox))) {
@@ -521,6 +428,17 @@ void draw_flat_pattern_offset(TCadDraw &cad1)
     cad1.ZoomAll();
 }
 
+TFlatPattern developed_pattern(TDevelopmentPlan *plan)
+{
+    const TPathArray top = top_scene(), bottom = bottom_scene();
+    const TDevelopmentPlan chosen = plan_development(Mycone, top, bottom);
+    if (plan)
+        *plan = chosen;
+    if (TopRing.size() < 4)
+        return TFlatPattern{};
+    return pattern_for(chosen, top, bottom);
+}
+
 void plot_shape(TCadDraw &cad1, TCadDraw *cad2)
 {
     TConeUi &ui = coneUi();
@@ -536,34 +454,33 @@ void plot_shape(TCadDraw &cad1, TCadDraw *cad2)
         cad2->Redraw();
     }
 
-    // Working copies: an elliptical end becomes the flat circle of its
-    // perimeter (local to its anchor), with as many points as its ring.
-    TPathArray top = TopRing;
-    TPathArray bottom = BottomRing;
-    const float dt = top_equivalent_diameter();
-    const float db = bottom_equivalent_diameter();
-    if (is_elliptical_top())
-        make_bend_line_circle(static_cast<std::int32_t>(TopRing.size()), top, 0.0f, dt / 2.0f);
-    if (is_elliptical_bottom())
-        make_bend_line_circle(static_cast<std::int32_t>(BottomRing.size()), bottom, 0.0f, db / 2.0f);
-
-    if (Mycone.IsCylinder) {
-        if (Mycone.TopShift != 0.0f) {
+    // The rings as the last make_cone left them, ellipses and end planes
+    // included, in the scene frame.
+    const TPathArray top = top_scene(), bottom = bottom_scene();
+    const TDevelopmentPlan plan = plan_development(Mycone, top, bottom);
+    switch (plan.kind) {
+    case TDevelopment::PlainCylinder:
+        plain_cylinder(cad1);
+        break;
+    case TDevelopment::InclinedCylinder:
+        inclined_cylinder(cad1, pattern_for(plan, top, bottom));
+        break;
+    case TDevelopment::Radial:
+        radial_development(cad1, pattern_for(plan, top, bottom));
+        break;
+    case TDevelopment::ApexWalk:
+    case TDevelopment::Triangulated:
+        draw_flat_pattern_offset(cad1);
+        break;
+    case TDevelopment::None:
+        if (Mycone.IsCylinder && Mycone.TopShift != 0.0f) {
             ui.setStatus(QString::fromLatin1(NoShiftedCylinderPattern));
             cad1.Redraw();
-        } else if (Mycone.TopDiameter == Mycone.BottomDiameter && Mycone.TopAngle == 0.0f &&
-                   Mycone.BottomAngle == 0.0f) {
-            plain_cylinder(cad1);
-        } else if (Mycone.TopDiameter == Mycone.BottomDiameter) {
-            inclined_cylinder(cad1, top, bottom);
         } else {
             // The record changed since the calculation: no outline.
             cad1.SetExtents();
             cad1.ZoomAll();
         }
-    } else if (Mycone.TopShift != 0.0f) {
-        draw_flat_pattern_offset(cad1);
-    } else {
-        radial_development(cad1, top, bottom, dt, db);
+        break;
     }
 }

@@ -2,15 +2,20 @@
 // the plane, point by point, with true lengths measured in 3D, and the seam
 // line, bend lines and extents box that decorate it.
 //
-// plot_shape sorts the current part (Mycone with the rings of the last
-// make_cone) into one of four developments:
+// plot_shape develops the current part (Mycone with the rings of the last
+// make_cone, ellipses and end planes included) in the way plan_development
+// (ConeFlatPattern.h) chooses:
 //   - plain cylinder: the rectangle of the circumference (or of one segment)
 //     by the height, with its overlap lines;
-//   - cylinder with inclined ends: the two ends' heights unrolled along the
-//     circumference;
-//   - radial development (no top shift): ring points at their true distance
-//     from the apex, at angles proportional to their angle around the ring;
-//   - shifted-top development: true apex angles accumulated point by point.
+//   - circular cylinder with inclined ends: the two ends' heights unrolled
+//     along the circumference;
+//   - radial development (circular ends, no top shift): ring points at their
+//     true distance from the apex, at angles proportional to their angle
+//     around the ring;
+//   - apex development (a shifted top, or elliptical ends that are similar
+//     and aligned): true apex angles accumulated point by point;
+//   - triangulated development (side lines that do not meet in one apex):
+//     the surface unfolded triangle by triangle.
 // A cylinder with a shifted top has no development: nothing is drawn and the
 // status line says so.
 //
@@ -25,6 +30,7 @@
 // overlap edges, 5 seam line, 6 bend lines, 8 extents box.
 #pragma once
 
+#include "ConeFlatPattern.h"
 #include "ConeTypes.h"
 
 #include <cstdint>
@@ -53,15 +59,23 @@ constexpr int Box = 8;
 // nothing when the top ring has fewer than 4 points.
 void plot_shape(TCadDraw &cad1, TCadDraw *cad2 = nullptr);
 
+// The developed points of the current part as plot_shape lays them out (the
+// plain cylinder's over its whole circumference, the radial development's
+// over one segment when a right cone is printed in segments), and the plan
+// that chose them. Empty when nothing is developed or the top ring has fewer
+// than 4 points. Draws nothing.
+TFlatPattern developed_pattern(TDevelopmentPlan *plan = nullptr);
+
 // Flat angle in degrees of the right cone with these end diameters and the
 // record's height: 360 * sin of the half apex angle. 0 for a top diameter of
 // 0 or a shifted top. A height below 0.1 is taken as 0.1 (the record is not
 // changed).
 float get_flat_angle(float topDiameter, float bottomDiameter);
 
-// The shifted-top development into cad1 (replacing what it holds) with the
-// seam and bend lines as the settings ask, and the extents box; sets
-// FlatAngle to the top end's total developed angle.
+// The apex or triangulated development of the current part into cad1
+// (replacing what it holds) with the seam and bend lines as the settings ask,
+// and the extents box. Sets FlatAngle to the top end's total developed angle
+// (180 for a triangulated strip, which lies along +x).
 void draw_flat_pattern_offset(TCadDraw &cad1);
 
 // Total developed angle of a top-end ring (local to the top anchor): the sum
@@ -74,8 +88,10 @@ float get_flat_angle_equivilent(const TPathArray &ring, float angle);
 
 // One straight line across the developed pattern at the given angle around
 // the ring (degrees from +x toward +z): a bend line (light grey, layer 6) when
-// bend is set, else the seam line (yellow, layer 5). Walks 360-point circles
-// of both ends; a target the walk never reaches gives the closing point.
+// bend is set, else the seam line (yellow, layer 5). Radial and apex
+// developments walk 360-point circles of both ends (a target the walk never
+// reaches gives the closing point); a triangulated development takes its own
+// side line of the ring point nearest the angle.
 void draw_flat_seam(TCadDraw &cad1, bool bend, float angle);
 
 // The bend lines BendSpinBox asks for (at least 4 bends, no positive end
@@ -94,11 +110,10 @@ void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, 
 void project_if_needed(TPathArray &ring, bool top);
 
 // The grey box (layer 8) around cad1's current extents (run SetExtents just
-// before), and its size in the user's unit at full size written into
+// before), placed first in the element list so that the drawing paints over
+// it, and its size in the user's unit at full size written into
 // BoundingBoxLabel ("31.42 X 20.00").
 void make_flat_extents_box(TCadDraw &cad1);
 
 // The status text of a cylinder with a shifted top, which has no development.
 inline constexpr const char *NoShiftedCylinderPattern = "No flat pattern for a cylinder with a shifted top";
-// The status text of a cone or shifted top whose sides are parallel (no apex).
-inline constexpr const char *NoApexPattern = "No flat pattern: the sides are parallel";

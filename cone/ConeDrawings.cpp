@@ -155,6 +155,10 @@ void display_cylinder_drawing(TCadDraw &cad1)
 
 void display_regular_cylinder_dims()
 {
+    // A cylinder with an inclined or elliptical end shows its developed
+    // outline and extents label instead.
+    if (is_modified_cone())
+        return;
     coneUi().setVisible(controlName(ConeControl::RegularDataDisplay), true);
     const float ov = get_overlap_amount();
     if (ov > 0.0f)

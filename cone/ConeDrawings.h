@@ -58,7 +58,8 @@ void arrow(TCadDraw &cad1, int direction, float x, float y);
 void display_cylinder_drawing(TCadDraw &cad1);
 
 // Shows the result panel and writes the cylinder's WidthX and HeightY
-// labels (reads the overlap edit again).
+// labels (reads the overlap edit again). Nothing for a modified part (an
+// inclined or elliptical end), whose development shows its extents label.
 void display_regular_cylinder_dims();
 
 // The developed right cone (one segment of it) as a dimensioned annular

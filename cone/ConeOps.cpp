@@ -53,8 +53,33 @@ bool value_fits(const QString &edit, double value)
     return true;
 }
 
+bool number_character(QChar c) { return c.isDigit() || c == QLatin1Char('.'); }
+
+// True when blanks stand between two numbers ("10 1/2", "3 5"). The parser
+// drops blanks and would join the two into one number.
+bool numbers_split_by_blanks(const QString &text)
+{
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (!text[i].isSpace() || !number_character(text[i - 1]))
+            continue;
+        qsizetype j = i;
+        while (j < text.size() && text[j].isSpace())
+            ++j;
+        if (j < text.size() && number_character(text[j]))
+            return true;
+        i = j - 1;
+    }
+    return false;
+}
+
+// Every reader of a typed number evaluates through here: a text in which
+// blanks separate two numbers is a syntax error.
 double parse_text(const QString &text, int &status)
 {
+    if (numbers_split_by_blanks(text)) {
+        status = psSyntaxError;
+        return 0.0;
+    }
     return Parse(text.toStdString(), status);
 }
 
@@ -217,6 +242,9 @@ QString pre_format_number(const QString &text)
 {
     if (!text.contains(QLatin1Char(',')))
         return text;
+    // Two numbers apart ("1 234,5") stay apart, for the reader to refuse.
+    if (numbers_split_by_blanks(text))
+        return text;
     // The parser ignores blanks; so does the match.
     QString compact = text;
     compact.remove(QLatin1Char(' '));
@@ -252,12 +280,15 @@ double parse_check(const QString &edit)
         ui.setText(edit, s);
     int status = psSyntaxError;
     const double v = parse_text(s, status);
-    if (status == psSyntaxError) {
+    // A syntax error and failed arithmetic ("1/0", "SQRT(-4)") are both bad
+    // numbers: a dimension silently read as 0 would let the calculation go
+    // on with the others.
+    if (status == psSyntaxError || status == psMathError) {
         ui.showMessage(QStringLiteral("Bad number in ") + edit);
         return 0.0;
     }
     if (status != psValue)
-        return 0.0; // empty text or a math error: 0 without a message
+        return 0.0; // empty text: 0 without a message
     if (!value_fits(edit, v)) {
         ui.showMessage(QStringLiteral("Bad number in ") + edit);
         return 0.0;
@@ -346,7 +377,8 @@ std::int32_t get_number_of_bends()
 
 bool is_modified_cone()
 {
-    return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f;
+    return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f ||
+           Mycone.TopEllipseWidth != 0.0f || Mycone.BottomEllipseWidth != 0.0f;
 }
 
 void set_calculated_edit_color(bool given, const QString &edit)
@@ -364,6 +396,16 @@ bool has_enough_cone_data()
     const int given = (c.TopDiameter > 0.0f) + (c.BottomDiameter > 0.0f) + (c.ConeHeight > 0.0f) +
                       (c.SideAngle > 0.0f) + (c.SideLength > 0.0f);
     return given >= 3;
+}
+
+bool derived_dimensions_fit(const TConeData &cone, float scaleFactor)
+{
+    const double scale = std::isfinite(scaleFactor) && scaleFactor > 0.0f ? double(scaleFactor) : 1.0;
+    for (const float length : {cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight, cone.SideLength}) {
+        if (!std::isfinite(length) || std::fabs(double(length)) * scale > MaxLengthInches)
+            return false;
+    }
+    return std::isfinite(cone.SideAngle);
 }
 
 bool is_elliptical_top() { return Mycone.TopEllipseWidth != 0.0f; }
@@ -425,6 +467,11 @@ bool calculate_three_items()
         c.ConeHeight = static_cast<float>((c.BottomDiameter - c.TopDiameter) / 2.0f *
                                           std::tan(cone_radians(c.SideAngle)));
     };
+    // The height of a side of that length at that angle (90 degrees: the
+    // side length itself).
+    const auto height_from_side = [&c]() {
+        c.ConeHeight = static_cast<float>(c.SideLength * std::sin(cone_radians(c.SideAngle)));
+    };
     // Twice the horizontal run of the side for a given height and angle.
     const auto run_from_height = [&c]() {
         const double t = cone_radians(c.SideAngle);
@@ -453,11 +500,11 @@ bool calculate_three_items()
     } else if (A && B && L) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
         c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
-        height_from_angle();
+        height_from_side();
     } else if (A && T && L) {
         c.SideAngleGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
         c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
-        height_from_angle();
+        height_from_side();
     } else if (H && B && L) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
         if (!angle_from_height())
@@ -477,6 +524,11 @@ bool calculate_three_items()
             return false;
         }
         c.ConeHeight = std::sqrt(q);
+    }
+
+    if (!derived_dimensions_fit(c, ScaleFactor)) {
+        message(QString::fromLatin1(NoPartMessage));
+        return false;
     }
 
     if (std::fabs(c.BottomDiameter - c.TopDiameter) < 0.01f &&

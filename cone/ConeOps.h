@@ -48,9 +48,10 @@ bool is_length_edit(const QString &edit);
 
 // Reads a dimension edit for the calculation: normalises a decimal comma (and
 // writes the normalised text back into the edit), evaluates the text and
-// reports a syntax error, a value that is not finite or a length above 1e6
-// inches as "Bad number in <edit>" in the plain message dialog. Gives 0 after
-// any error; empty text and math errors give 0 silently.
+// reports a syntax error (blanks between two numbers, "10 1/2", count as
+// one), failed arithmetic ("1/0"), a value that is not finite or a length
+// above 1e6 inches as "Bad number in <edit>" in the plain message dialog.
+// Gives 0 after any error; an empty text gives 0 silently.
 double parse_check(const QString &edit);
 
 // Reads an edit the user committed (and the overlap). Empty text is 0; decimal
@@ -78,7 +79,9 @@ QString myformat(float value);
 // The value of BendSpinBox truncated toward zero.
 std::int32_t get_number_of_bends();
 
-// True when the top is shifted or an end plane is inclined.
+// True when the top is shifted, an end plane is inclined or an end is
+// elliptical: a part developed from its rings, not drawn as a right cone's
+// sector.
 bool is_modified_cone();
 
 // Black text for a given (typed or used) dimension, blue for a derived one.
@@ -94,8 +97,15 @@ inline constexpr std::uint32_t CalculatedEditColor = 0xFF0000FFu;
 // positive.
 bool has_enough_cone_data();
 // Picks the input combination, derives the missing main dimensions, detects a
-// cylinder and updates the camera limits. False after a reported error.
+// cylinder and updates the camera limits. False after a reported error; a
+// derived dimension that does not fit (derived_dimensions_fit) is reported
+// with NoPartMessage.
 bool calculate_three_items();
+// True when every main dimension of the cone is finite and no length exceeds
+// 1e6 inches (lengths in model units, scaleFactor inches per model unit).
+bool derived_dimensions_fit(const TConeData &cone, float scaleFactor);
+// The message box title of dimensions whose derived values make no part.
+inline constexpr const char *NoPartMessage = "The dimensions do not make a part";
 // Flat-pattern values of the equivalent right cone. False after a reported
 // error.
 bool calculate_regular_items();

@@ -42,8 +42,8 @@ struct TConeData {
     TDLine OverlapLine;              // overlap edge: Point1 outer end, Point2 inner end
     float SheetWidth = 0.0f;         // plain inches
     float SheetHeight = 0.0f;        // plain inches
-    std::int32_t SheetPieces = 0;        // patterns on the sheet as given
-    std::int32_t SheetPiecesTurned = 0;  // patterns on the sheet turned by 90 degrees
+    std::int64_t SheetPieces = 0;        // patterns on the sheet as given
+    std::int64_t SheetPiecesTurned = 0;  // patterns on the sheet turned by 90 degrees
     std::int32_t Segments = 0;           // segments of the pattern (1 = whole)
     float YClearance = 0.0f;         // plain inches
     float XClearance = 0.0f;         // plain inches

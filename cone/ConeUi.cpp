@@ -2,7 +2,6 @@
 
 #include "CadDrawMain.h"
 
-#include <map>
 
 namespace {
 
@@ -26,13 +25,15 @@ TConeUi *currentUi = &silentUi;
 
 } // namespace
 
+TConeUi::TConeUi() = default;
+
+TConeUi::~TConeUi() = default;
+
 TCadDraw &TConeUi::cadDraw(const QString &name)
 {
-    // Made on first use and kept for the life of the program.
-    static std::map<QString, TCadDraw *> detached;
-    TCadDraw *&cad = detached[name];
+    std::unique_ptr<TCadDraw> &cad = FDetached[name];
     if (!cad) {
-        cad = new TCadDraw;
+        cad = std::make_unique<TCadDraw>();
         cad->setObjectName(name);
     }
     return *cad;

@@ -7,12 +7,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 class TCadDraw;
 
 class TConeUi {
 public:
-    virtual ~TConeUi() = default;
+    TConeUi();
+    virtual ~TConeUi();
+    TConeUi(const TConeUi &) = delete;
+    TConeUi &operator=(const TConeUi &) = delete;
 
     // Text of a named edit (the names are those of ConeControls.h).
     virtual QString text(const QString &control) const = 0;
@@ -38,10 +43,14 @@ public:
     virtual bool isChecked(const QString &control) const { (void)control; return false; }
     // The main window's drawing component of that name (CadDraw1 the flat
     // pattern, CadDraw2 the sheet). By default, and for any other name, a
-    // component of its own that belongs to no window (one per name).
+    // component that belongs to no window, one per name, made on first use
+    // and owned by this interface (freed with it).
     virtual TCadDraw &cadDraw(const QString &name);
     // Gives the keyboard focus to a named control. Ignored by default.
     virtual void setFocus(const QString &control) { (void)control; }
+
+private:
+    std::map<QString, std::unique_ptr<TCadDraw>> FDetached;
 };
 
 // The interface the model uses; never null (a silent default is installed).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
 
@@ -213,26 +214,41 @@ void TMeshData::calcSmoothNormals(float weldDistance)
 {
     const std::size_t n = Vertices.size();
     // Weld: every vertex joins the first earlier vertex within the distance,
-    // found through a hash grid of cells as wide as the distance.
+    // found through a hash grid of cells as wide as the distance. A vertex
+    // whose cell index is not finite or lies beyond WeldCellLimit in any
+    // axis is welded to nothing: its cell key and the keys of the cells
+    // around it then always fit a 64-bit integer, and the key is hashed in
+    // unsigned arithmetic, which wraps instead of overflowing.
     std::vector<std::size_t> group(n);
-    const double cell = weldDistance > 0.0f ? weldDistance : 1e-6;
+    const double cell = weldDistance > 0.0f && std::isfinite(weldDistance) ? weldDistance : 1e-6;
+    using CellKey = std::array<std::int64_t, 3>;
     struct KeyHash {
-        std::size_t operator()(const std::array<long long, 3> &k) const
+        std::size_t operator()(const CellKey &k) const
         {
-            return std::hash<long long>()(k[0] * 73856093LL ^ k[1] * 19349663LL ^ k[2] * 83492791LL);
+            const std::uint64_t h = static_cast<std::uint64_t>(k[0]) * 73856093u ^
+                                    static_cast<std::uint64_t>(k[1]) * 19349663u ^
+                                    static_cast<std::uint64_t>(k[2]) * 83492791u;
+            return std::hash<std::uint64_t>()(h);
         }
     };
-    std::unordered_map<std::array<long long, 3>, std::vector<std::size_t>, KeyHash> cells;
+    const auto cellOf = [cell](float v, std::int64_t &index) {
+        const double c = std::floor(static_cast<double>(v) / cell);
+        if (!(std::fabs(c) <= WeldCellLimit))
+            return false;
+        index = static_cast<std::int64_t>(c);
+        return true;
+    };
+    std::unordered_map<CellKey, std::vector<std::size_t>, KeyHash> cells;
     for (std::size_t i = 0; i < n; ++i) {
         const TPoint3D &p = Vertices[i];
-        const std::array<long long, 3> key{static_cast<long long>(std::floor(p.X / cell)),
-                                           static_cast<long long>(std::floor(p.Y / cell)),
-                                           static_cast<long long>(std::floor(p.Z / cell))};
         group[i] = i;
+        CellKey key{};
+        if (!cellOf(p.X, key[0]) || !cellOf(p.Y, key[1]) || !cellOf(p.Z, key[2]))
+            continue;
         bool found = false;
-        for (long long dx = -1; dx <= 1 && !found; ++dx)
-            for (long long dy = -1; dy <= 1 && !found; ++dy)
-                for (long long dz = -1; dz <= 1 && !found; ++dz) {
+        for (std::int64_t dx = -1; dx <= 1 && !found; ++dx)
+            for (std::int64_t dy = -1; dy <= 1 && !found; ++dy)
+                for (std::int64_t dz = -1; dz <= 1 && !found; ++dz) {
                     auto it = cells.find({key[0] + dx, key[1] + dy, key[2] + dz});
                     if (it == cells.end())
                         continue;

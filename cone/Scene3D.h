@@ -105,6 +105,11 @@ public:
     TPoint3D absoluteDirection() const;
 };
 
+// Largest cell index (2^52, in each axis) of the weld grid of
+// calcSmoothNormals: a vertex whose coordinate divided by the weld distance
+// lies beyond it, or is not finite, is welded to no other vertex.
+inline constexpr double WeldCellLimit = 4503599627370496.0;
+
 // Vertex and index buffers of a triangle mesh, with smooth normals.
 struct TMeshData {
     std::vector<TPoint3D> Vertices;
@@ -112,7 +117,8 @@ struct TMeshData {
     std::vector<std::uint32_t> Indices;
     void clear();
     // One normal per vertex: the sum of the area-weighted normals of every
-    // triangle touching any vertex within weldDistance of it, normalised.
+    // triangle touching any vertex within weldDistance of it, normalised
+    // (0, 0, -1 where that sum is zero or not finite).
     void calcSmoothNormals(float weldDistance = 0.001f);
 };
 

@@ -74,6 +74,26 @@ float segment_lift(const TDPoint &p, const TDPoint &q, double d)
     return best;
 }
 
+// A count held as a double (a whole number or NaN) as an integer: NaN and
+// anything below 1 give 0, anything beyond 64 bits the largest count.
+std::int64_t whole_count(double n)
+{
+    if (!(n >= 1.0))
+        return 0;
+    if (n >= 9.2e18)
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(n);
+}
+
+// a * b for counts of at least 0, the largest count when it would overflow.
+std::int64_t exact_product(std::int64_t a, std::int64_t b)
+{
+    std::int64_t p = 0;
+    if (__builtin_mul_overflow(a, b, &p))
+        return std::numeric_limits<std::int64_t>::max();
+    return p;
+}
+
 void fit(TCadDraw &cad)
 {
     cad.SetExtents();
@@ -82,7 +102,13 @@ void fit(TCadDraw &cad)
 
 } // namespace
 
-int display_regular_sheet(TCadDraw &cad2)
+QString sheet_cap_text(const QString &sheet, std::int64_t drawn, std::int64_t pieces)
+{
+    return sheet + QStringLiteral(" shows ") + QString::number(drawn) + QStringLiteral(" of ") +
+           QString::number(pieces) + QStringLiteral(" pieces");
+}
+
+std::int64_t display_regular_sheet(TCadDraw &cad2)
 {
     Mycone.SheetPieces = 0;
     Mycone.SheetPiecesTurned = 0;
@@ -112,10 +138,22 @@ int display_regular_sheet(TCadDraw &cad2)
     // The sheet meets the part at model size.
     const float W = Mycone.SheetWidth / ScaleFactor;
     const float H = Mycone.SheetHeight / ScaleFactor;
-    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0f);
+    std::int64_t drawn = 0;
+    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0f, &drawn);
+    QString cap;
+    if (drawn < Mycone.SheetPieces)
+        cap = sheet_cap_text(QStringLiteral("Sheet"), drawn, Mycone.SheetPieces);
     const bool turned = Mycone.SheetWidth != Mycone.SheetHeight;
-    if (turned)
-        Mycone.SheetPiecesTurned = draw_sheet(cad2, H, W, r, R, A, Mycone.WidthX, h0, H);
+    if (turned) {
+        Mycone.SheetPiecesTurned = draw_sheet(cad2, H, W, r, R, A, Mycone.WidthX, h0, H, &drawn);
+        if (drawn < Mycone.SheetPiecesTurned) {
+            const QString text = sheet_cap_text(QStringLiteral("Turned sheet"), drawn, Mycone.SheetPiecesTurned);
+            cap = cap.isEmpty() ? text : cap + QStringLiteral("; ") + text;
+        }
+    }
+    // The drawing shows fewer copies than were counted: say so.
+    if (!cap.isEmpty())
+        coneUi().setStatus(cap);
 
     const QString width = coneUi().text(controlName(ConeControl::SheetWidth));
     const QString height = coneUi().text(controlName(ConeControl::SheetHeight));
@@ -130,9 +168,17 @@ int display_regular_sheet(TCadDraw &cad2)
     return std::max(Mycone.SheetPieces, Mycone.SheetPiecesTurned);
 }
 
-int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E)
+std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E,
+                        std::int64_t *drawnCopies)
 {
+    if (drawnCopies)
+        *drawnCopies = 0;
     cad2.CadSettings().current_layer = 1;
+    // A sheet whose size or place is not a finite number has no room to
+    // count: nothing is drawn and nothing fits.
+    if (!std::isfinite(W) || !std::isfinite(H) || !std::isfinite(E))
+        return 0;
+
     if (!(WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f)) {
         cad2.MakeText(W / 2.0f, H / 2.0f, QStringLiteral("No Cones Defined"));
         coneUi().myMessage(QStringLiteral("No Cones Defined"), QString(), 0, QString());
@@ -188,9 +234,11 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
     // Copy i of a row has its apex at x = E - WX/2 - xc - i*pitch + ovw/2 and
     // copy k of a column at y = k*step - ybase + yc; the last of each must
     // end on the sheet (the first always starts on it).
-    const double tolerance = 4.0 * FLT_EPSILON * std::max({1.0, std::fabs(static_cast<double>(W)),
-                                                           std::fabs(static_cast<double>(H)),
-                                                           std::fabs(static_cast<double>(E))});
+    // The rooms are worked out in doubles, so only the part's own figures
+    // (Singles) carry rounding worth a tolerance; one relative to the sheet
+    // would exceed a row step on a very long sheet.
+    const double tolerance = 4.0 * FLT_EPSILON * std::max({1.0, static_cast<double>(R), static_cast<double>(WX),
+                                                           halfWidth, std::fabs(ybase)});
     const double x0 = E - WX / 2.0 - xc + ovw / 2.0;
     const double rightRoom = E - (x0 + halfWidth);
     const double leftRoom = (x0 - halfWidth) - (E - W);
@@ -198,22 +246,21 @@ int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, floa
     const double topRoom = H - (yc + (R - ybase));
     const double rows = fitting_count(topRoom, step, tolerance);
 
-    const double count = columns * rows;
-    const int pieces = count >= static_cast<double>(std::numeric_limits<std::int32_t>::max())
-                           ? std::numeric_limits<std::int32_t>::max()
-                           : static_cast<int>(count);
+    const std::int64_t pieces = exact_product(whole_count(columns), whole_count(rows));
 
-    int drawn = 0;
-    if (!(count > 0.0))
+    std::int64_t drawn = 0;
+    if (pieces <= 0)
         return 0;
     for (double i = 0; i < columns && drawn < MaxDrawnSheetPieces; i += 1.0) {
         for (double k = 0; k < rows && drawn < MaxDrawnSheetPieces; k += 1.0) {
             const double x = x0 - i * pitch;
             const double y = k * step - ybase + yc;
-            draw_little_cone(cad2, r, R, A, static_cast<float>(x), static_cast<float>(y));
+            draw_little_cone(cad2, r, R, A, x, y);
             ++drawn;
         }
     }
+    if (drawnCopies)
+        *drawnCopies = drawn;
     return pieces;
 }
 
@@ -239,7 +286,7 @@ void rectangle2(TCadDraw &cad2, std::uint32_t fill, std::uint32_t line, int draw
     line2(cad2, line, right, top, left, top);
 }
 
-void draw_little_cone(TCadDraw &cad2, float r, float R, float A, float X, float Y)
+void draw_little_cone(TCadDraw &cad2, float r, float R, float A, double X, double Y)
 {
     if (!(R > r) || !(A >= 1.0f))
         return;

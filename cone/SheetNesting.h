@@ -15,6 +15,8 @@
 
 #include "CadDrawTypes.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class TCadDraw;
@@ -33,8 +35,14 @@ constexpr int MaxDrawnSheetPieces = 2000;
 // Nests the current right cone on `cad2` (plain sheet left of x = 0, turned
 // sheet right of it), writes SheetPieces, SheetPiecesTurned and the label
 // SheetLabel, shows the sheet panel and fits `cad2`. A clearance below zero
-// is reported as a bad number and taken as 0. Returns the larger count.
-int display_regular_sheet(TCadDraw &cad2);
+// is reported as a bad number and taken as 0. When a sheet shows fewer copies
+// than it holds (MaxDrawnSheetPieces), the status line says so. Returns the
+// larger count.
+std::int64_t display_regular_sheet(TCadDraw &cad2);
+
+// The status text of a sheet drawn with fewer copies than it holds:
+// "Sheet shows 2000 of 5670 pieces".
+QString sheet_cap_text(const QString &sheet, std::int64_t drawn, std::int64_t pieces);
 
 // Nests copies of the sector (small radius r, large radius R, angle A, width
 // WX; all model units) on a sheet of width W and height H (model units)
@@ -43,8 +51,10 @@ int display_regular_sheet(TCadDraw &cad2);
 // that is not positive writes and reports "No Cones Defined" and gives 0.
 // The clearances, the overlap and its line come from the record (the
 // clearances brought to model size here). Returns the number of copies that
-// fit; at most MaxDrawnSheetPieces of them are drawn.
-int draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E);
+// fit (exact in 64 bits); at most MaxDrawnSheetPieces of them are drawn, and
+// their number goes to drawnCopies when given.
+std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E,
+                        std::int64_t *drawnCopies = nullptr);
 
 // The sheet of width W and height H standing on y = 0: left of x = 0 when E
 // is 0, right of it otherwise.
@@ -58,7 +68,7 @@ void rectangle2(TCadDraw &cad2, std::uint32_t fill, std::uint32_t line, int draw
 // One copy of the sector with its apex at (X, Y), on layer 1, with the
 // record's overlap lines when there is an overlap; nothing when R is not
 // above r or A is below 1 degree.
-void draw_little_cone(TCadDraw &cad2, float r, float R, float A, float X, float Y);
+void draw_little_cone(TCadDraw &cad2, float r, float R, float A, double X, double Y);
 
 // The height at which the vertical line through P meets the circle of radius
 // d about the origin (above the origin): sqrt(d^2 - P.x^2) for |P.x| < d. A

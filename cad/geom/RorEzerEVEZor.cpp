@@ -17,6 +17,9 @@ double fix_angle(double angle)
         angle -= 360.0;
     while (angle < 0.0)
         angle += 360.0;
+    // A tiny negative angle plus 360 rounds to 360 itself, which is 0.
+    if (angle >= 360.0)
+        angle = 0.0;
     return angle;
 }
 

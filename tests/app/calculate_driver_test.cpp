@@ -7,6 +7,8 @@
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
 #include "ConeCalculate.h"
+#include "ConeDevelop.h"
+#include "ConeOps.h"
 #include "ConeTypes.h"
 #include "ConeUi.h"
 #include "FakeModalSeam.h"
@@ -240,6 +242,59 @@ TEST_F(CalculateDriverTest, TooLittleDataReturnsFalseSilentlyWithDisplaysCleared
     EXPECT_EQ(seam.calls, 0);
 }
 
+// Repaired fault: Calculate with too few dimensions did nothing and said
+// nothing. The calculation stays silent; the command asked for says what it
+// needs, from the menu (and F2) and from both buttons.
+TEST_F(CalculateDriverTest, EmptyCalculateSaysWhatIsNeeded)
+{
+    const QString needed = QStringLiteral("Enter one diameter and two other dimensions");
+    const std::function<void()> commands[] = {
+        [] { MainForm->CalculateMenu->trigger(); },
+        [] { MainForm->Button1->click(); },
+        [] { MainForm->CalcButton->click(); },
+    };
+    for (const auto &command : commands) {
+        type({{"TopDiameter", "6"}, {"BottomDiameter", ""}, {"ConeHeight", "4"}, {"SideAngle", ""},
+              {"SideLength", ""}});
+        status(QString());
+        command();
+        EXPECT_EQ(label("StatusLabel"), needed);
+        EXPECT_EQ(seam.calls, 0);
+        // Enough dimensions: the status line is cleared by the calculation.
+        type({{"BottomDiameter", "10"}});
+        command();
+        EXPECT_EQ(label("StatusLabel"), "");
+    }
+    // A derivation error keeps its own text.
+    type({{"TopDiameter", "10"}, {"BottomDiameter", "6"}, {"ConeHeight", "4"}});
+    calculateFromMenu();
+    EXPECT_EQ(label("StatusLabel"), "ERROR: Top Dia is Larger Than Bottom Dia.");
+}
+
+// Repaired faults: failed arithmetic read as 0 without a word, and blanks
+// joining two numbers ("10 1/2" read as 101/2), let Calculate go on with a
+// misread part.
+TEST_F(CalculateDriverTest, MisreadAndFailedNumbersAreReportedAsBadNumbers)
+{
+    struct Case {
+        const char *edit;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"BottomDiameter", "10 1/2"}, {"BottomDiameter", "3 5"}, {"ConeHeight", "1/0"},
+        {"ConeHeight", "SQRT(-4)"},   {"SideAngle", "6 0"},     {"SideLength", "LN(0)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}, {"SideAngle", "63.4349"},
+              {"SideLength", ""}, {"TopShift", ""}});
+        type({{c.edit, QString::fromLatin1(c.text)}});
+        seam.text.clear();
+        calculateFromMenu();
+        EXPECT_EQ(seam.text, QStringLiteral("Bad number in ") + QString::fromLatin1(c.edit));
+    }
+}
+
 TEST_F(CalculateDriverTest, CylinderDrawsTheRectangleAndNoSheet)
 {
     type({{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "5"}, {"SheetWidth", "48"},
@@ -296,6 +351,90 @@ TEST_F(CalculateDriverTest, ModifiedConeDrawsTheGeneralDevelopmentOnly)
         EXPECT_EQ(edit("SideLength")->text(), "4.4721");
     }
     EXPECT_FLOAT_EQ(scene3D().TopPlane.RotationAngle.Y, 10.0f);
+}
+
+// Repaired faults: a cylinder with an inclined end (a mitred pipe) is
+// calculated and developed, an elliptical part is developed from its real
+// rings instead of being drawn as a right cone's sector, and a vertical side
+// of a given length makes a cylinder of that height.
+TEST_F(CalculateDriverTest, MitredCylinderEllipticalPartAndVerticalSideAreCalculated)
+{
+    struct Case {
+        const char *what;
+        std::map<std::string, QString> values;
+        TDevelopment kind;
+        bool cylinder;
+        const char *height; // as written back, or empty when typed
+    };
+    const Case cases[] = {
+        {"mitred cylinder", {{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "20"}, {"TopAngle", "10"}},
+         TDevelopment::InclinedCylinder, true, ""},
+        {"ellipse joined to a circle",
+         {{"TopDiameter", "6"}, {"TopEllipseWidth", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}},
+         TDevelopment::Triangulated, false, ""},
+        {"elliptical cone", {{"TopDiameter", "6"}, {"TopEllipseWidth", "4"}, {"BottomDiameter", "12"},
+                             {"BottomEllipseWidth", "8"}, {"ConeHeight", "8"}},
+         TDevelopment::ApexWalk, false, ""},
+        {"vertical side", {{"BottomDiameter", "10"}, {"SideAngle", "90"}, {"SideLength", "20"}},
+         TDevelopment::PlainCylinder, true, "20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        calculateRightCone();
+        titles.clear();
+        type({{"TopDiameter", ""}, {"BottomDiameter", ""}, {"ConeHeight", ""}, {"SideAngle", ""},
+              {"SideLength", ""}, {"TopAngle", ""}, {"TopEllipseWidth", ""}, {"BottomEllipseWidth", ""}});
+        type(c.values);
+        calculateFromMenu();
+        EXPECT_TRUE(titles.isEmpty()) << titles.join(", ").toStdString();
+        EXPECT_EQ(label("StatusLabel"), "");
+        EXPECT_EQ(Mycone.IsCylinder, c.cylinder);
+        TDevelopmentPlan plan;
+        const TFlatPattern pattern = developed_pattern(&plan);
+        EXPECT_EQ(int(plan.kind), int(c.kind));
+        EXPECT_FALSE(pattern.empty());
+        EXPECT_GT(elements("CadDraw1"), 0);
+        EXPECT_EQ(elements("CadDraw2"), 0);
+        EXPECT_EQ(label("LargeRadius"), "") << "no right cone's sector";
+        if (c.kind == TDevelopment::PlainCylinder) {
+            EXPECT_TRUE(panelShown("RegularDataDisplay"));
+            EXPECT_EQ(label("HeightY"), "20");
+        } else {
+            EXPECT_FALSE(panelShown("RegularDataDisplay"));
+            EXPECT_FALSE(label("BoundingBoxLabel").isEmpty()) << "the developed outline's extents label";
+        }
+        if (*c.height) {
+            EXPECT_EQ(edit("ConeHeight")->text(), c.height);
+        }
+    }
+    // The mitred cylinder's side is vertical and as long as the height.
+    type({{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "20"}, {"TopAngle", "10"},
+          {"TopEllipseWidth", ""}, {"BottomEllipseWidth", ""}, {"SideAngle", ""}, {"SideLength", ""}});
+    calculateFromMenu();
+    EXPECT_EQ(edit("SideAngle")->text(), "90");
+    EXPECT_EQ(edit("SideLength")->text(), "20");
+    EXPECT_EQ(FlatAngle, 180.0f);
+}
+
+// Repaired fault: a derived dimension that is not finite or exceeds the
+// 1e6-inch limit stops the calculation with a message before any ring, mesh
+// or drawing is made.
+TEST_F(CalculateDriverTest, DimensionsThatMakeNoPartStopBeforeAnythingIsBuilt)
+{
+    const std::map<std::string, QString> inputs[] = {
+        {{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"SideAngle", "90"}},
+        {{"TopDiameter", "4"}, {"ConeHeight", "2"}, {"SideAngle", "1E-9"}},
+    };
+    for (const auto &values : inputs) {
+        calculateRightCone();
+        titles.clear();
+        type({{"TopDiameter", ""}, {"BottomDiameter", ""}, {"ConeHeight", ""}, {"SideAngle", ""},
+              {"SideLength", ""}});
+        type(values);
+        calculateFromMenu();
+        EXPECT_EQ(titles, QStringList{QString::fromLatin1(NoPartMessage)});
+        expectDisplaysCleared();
+    }
 }
 
 TEST_F(CalculateDriverTest, FailedCalculationsDrawNothing)
@@ -382,7 +521,7 @@ TEST_F(CalculateDriverTest, MillimetrePartIsScaledDownAndShownAtFullSize)
     EXPECT_GT(Mycone.SheetPieces + Mycone.SheetPiecesTurned, 0);
 }
 
-TEST_F(CalculateDriverTest, ClearDataEmptiesTheDimensionEditsOnly)
+TEST_F(CalculateDriverTest, ClearDataEmptiesTheEditsBothDrawingsAndTheResults)
 {
     type({{"TopShift", ""}});
     calculateRightCone();
@@ -403,11 +542,25 @@ TEST_F(CalculateDriverTest, ClearDataEmptiesTheDimensionEditsOnly)
     EXPECT_EQ(Mycone.BottomDiameter, 0.0f);
     EXPECT_EQ(elements("CadDraw1"), 0);
     EXPECT_FALSE(panelShown("RegularDataDisplay"));
-    // Sheet size, clearances, sheet drawing, labels and 3D part stay.
+    // Repaired fault: the sheet drawing and the result labels of the cleared
+    // part stayed. No result stays on any tab, and neither bitmap shows
+    // anything but its background.
+    EXPECT_EQ(elements("CadDraw2"), 0);
+    for (const char *name : {"AngleA", "LargeRadius", "SmallRadius", "WidthX", "HeightY", "InnerCord", "OuterCord",
+                             "BoundingBoxLabel", "BendAngleLabel", "SheetLabel"})
+        EXPECT_EQ(label(name), "") << name;
+    for (const char *name : {"CadDraw1", "CadDraw2"}) {
+        const QImage &bitmap = cad(name).Bitmap();
+        const QRgb background = cad(name).GetBackgroundColor();
+        int other = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                other += bitmap.pixel(x, y) != background;
+        EXPECT_EQ(other, 0) << name;
+    }
+    // Sheet size, clearances and the 3D part stay.
     EXPECT_EQ(edit("SheetWidth")->text(), "48");
     EXPECT_EQ(edit("XClearenceEdit")->text(), "0.5");
-    EXPECT_GT(elements("CadDraw2"), 0);
-    EXPECT_EQ(label("LargeRadius"), "11.1803");
     EXPECT_EQ(scene3D().Mesh1.Data.Vertices.size(), vertices);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AboutUnit.h"
 #include "CommitEdit.h"
+#include "ConeCalculate.h"
 #include "ConeTypes.h"
 #include "Scene3D.h"
 #include "MainUnit.h"
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -132,7 +135,9 @@ TEST_F(MainWindowTest, InputPanelEditsCaptionsFieldNumbersAndUnitLabels)
         {"Bot Ellipse Short Axis:", "BottomEllipseWidth", 9, "UnitLabel7"},
     };
     QWidget *panel = MainForm->InputScrollBox->widget();
-    EXPECT_EQ(MainForm->InputScrollBox->width(), 151);
+    // 151 for the controls, and room for the vertical scroll bar beside them.
+    EXPECT_EQ(MainForm->InputScrollBox->width(),
+              151 + MainForm->InputScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     int previousY = -1;
     for (const Field &f : fields) {
         SCOPED_TRACE(f.edit);
@@ -314,6 +319,56 @@ TEST_F(MainWindowTest, ClientAreaSize)
     EXPECT_EQ(MainForm->width(), 638);
     EXPECT_EQ(MainForm->height() - MainForm->menuBar()->height(), 510);
     EXPECT_EQ(MainForm->TabControl1->tabBar()->height(), 35);
+}
+
+// Repaired fault: the input panel's vertical scroll bar covered the right
+// edge of its controls (the Calculate buttons were cut off).
+TEST_F(MainWindowTest, InputPanelScrollBarCoversNoControl)
+{
+    MainForm->show();
+    MainForm->resize(638, 260); // too low for the panel: the bar shows
+    QApplication::processEvents();
+    QScrollArea *box = MainForm->InputScrollBox;
+    ASSERT_TRUE(box->verticalScrollBar()->isVisible());
+    const int room = box->viewport()->width();
+    const auto controls = box->widget()->findChildren<QWidget *>();
+    ASSERT_FALSE(controls.isEmpty());
+    for (QWidget *control : controls) {
+        if (control->isHidden() || control->parentWidget() != box->widget())
+            continue;
+        const QRect r(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_GE(r.left(), 0) << control->objectName().toStdString();
+        EXPECT_LE(r.right(), room - 1) << control->objectName().toStdString();
+    }
+}
+
+// Repaired fault: the panels' white text reached the spin boxes inside them,
+// whose arrows were then white on their white buttons.
+TEST_F(MainWindowTest, SpinBoxArrowsShowInTheColouredPanels)
+{
+    MainForm->show();
+    MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+    set_bend_box(true);
+    set_seam_box(true);
+    MainForm->RegularDataDisplay->show();
+    QApplication::processEvents();
+    for (QSpinBox *spin : {MainForm->NumSegments, MainForm->SeamSpinBox, MainForm->BendSpinBox}) {
+        SCOPED_TRACE(spin->objectName().toStdString());
+        // The value is lowered from its maximum so that both arrows are live.
+        spin->blockSignals(true);
+        spin->setValue(spin->minimum() + 1);
+        spin->blockSignals(false);
+        const QImage image = spin->grab().toImage();
+        // The arrow buttons fill the right end of the box; their arrows are
+        // the dark pixels there.
+        const int buttons = spin->style()->subControlRect(QStyle::CC_SpinBox, nullptr, QStyle::SC_SpinBoxUp, spin)
+                                .width();
+        int dark = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = image.width() - std::max(buttons, 12); x < image.width() - 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GE(dark, 4);
+    }
 }
 
 TEST_F(MainWindowTest, SettingsDialogControls)

@@ -449,3 +449,143 @@ TEST_F(RenderFixture, TextAndImage)
     EXPECT_EQ(px(cad, 83, 23), 0xFF00FF00u);
     EXPECT_EQ(countLit(cad, 0xFF00FF00u), 64);
 }
+
+// Repaired fault: an arc stored with unnormalised angles (400 to 10) was
+// drawn over 330 degrees by the canvas path and over 30 by the segmented path
+// (views 2 to 4, linearcs, printing). Both now sweep the same 330 degrees.
+TEST_F(RenderFixture, ArcPathsAgreeOnUnnormalisedAngles)
+{
+    struct Case {
+        double sa, ea;
+        std::initializer_list<double> lit, dark;
+    };
+    const Case cases[] = {
+        {400, 10, {60, 180, 300, 5}, {20, 25, 30}},
+        {-300, -350, {70, 180, 0}, {20, 30, 40}},
+        {45, 765, {0, 90, 180, 270}, {}}, // 765 is 45: the full circle
+    };
+    for (const Case &c : cases) {
+        for (bool segmented : {false, true}) {
+            TCadDraw cad;
+            oneToOne(cad, 200, 200);
+            cad.CadSettings().linearcs = segmented;
+            addElement(cad, 3, {100, 100, 0, 60, c.sa, c.ea});
+            cad.Redraw();
+            auto lit = [&](double deg) {
+                const double a = deg / 57.2957795131;
+                const int x = static_cast<int>(std::lround(100 + 60 * std::cos(a)));
+                const int y = static_cast<int>(std::lround(100 - 60 * std::sin(a)));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (px(cad, x + dx, y + dy) == kWhite)
+                            return true;
+                return false;
+            };
+            for (double d : c.lit)
+                EXPECT_TRUE(lit(d)) << c.sa << "-" << c.ea << " segmented " << segmented << " at " << d;
+            for (double d : c.dark)
+                EXPECT_FALSE(lit(d)) << c.sa << "-" << c.ea << " segmented " << segmented << " at " << d;
+        }
+    }
+    TCadDraw cad;
+    oneToOne(cad, 200, 200);
+    EXPECT_EQ(cad.draw_3d_arc(kWhite, 0, 100, 100, 0, 60, 400, 10, 1),
+              cad.draw_3d_arc(kWhite, 0, 100, 100, 0, 60, 40, 10, 1));
+}
+
+// Repaired fault: an arc in a view whose matrix is all zero (the iso view's
+// default) collapsed onto one pixel at the origin. It draws nothing; a line
+// of zero length still shows its one-pixel dot.
+TEST_F(RenderFixture, ArcWithAZeroMatrixDrawsNothing)
+{
+    TCadDraw cad;
+    oneToOne(cad, 100, 100);
+    cad.Redraw();
+    EXPECT_EQ(cad.draw_3d_arc(kWhite, 0, 0, 0, 0, 40, 0, 180, 4), 0);
+    addElement(cad, 3, {0, 0, 0, 40, 0, 180}, kWhite, 1, 4);
+    cad.Redraw();
+    EXPECT_EQ(countLit(cad, kWhite), 0);
+
+    cad.Elements().Clear();
+    addElement(cad, 2, {30, 30, 0, 30, 30, 0});
+    cad.Redraw();
+    EXPECT_EQ(countLit(cad, kWhite), 1);
+    EXPECT_EQ(px(cad, 30, 70), kWhite);
+}
+
+// Pens and brushes reach the painter only when they change: every change
+// still shows, through lines, filled and outlined shapes in any order.
+TEST_F(RenderFixture, EveryColourChangeShows)
+{
+    TCadDraw cad;
+    oneToOne(cad, 100, 100);
+    constexpr quint32 kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+    addElement(cad, 2, {5, 90, 0, 95, 90, 0}, kRed);
+    addElement(cad, 2, {5, 80, 0, 95, 80, 0}, kRed);
+    TElement *box = addElement(cad, 13, {50, 50, 0, 20, 20, 0}, kGreen);
+    box->SetFillColor(kBlue);
+    addElement(cad, 2, {5, 10, 0, 95, 10, 0}, kGreen);
+    addElement(cad, 4, {20, 30, 0, 6}, kWhite);
+    addElement(cad, 2, {5, 5, 0, 95, 5, 0}, kRed);
+    for (int pass = 0; pass < 2; ++pass) { // the second with the painter state of the first
+        cad.Redraw();
+        EXPECT_EQ(px(cad, 50, 10), kRed);
+        EXPECT_EQ(px(cad, 50, 20), kRed);
+        EXPECT_EQ(px(cad, 50, 50), kBlue);
+        EXPECT_EQ(px(cad, 50, 90), kGreen);
+        EXPECT_EQ(px(cad, 20, 64), kWhite);
+        EXPECT_EQ(px(cad, 20, 70), kBlack); // the circle is not filled
+        EXPECT_EQ(px(cad, 50, 95), kRed);
+    }
+}
+
+// Selecting the whole group, clearing it and drawing every element each
+// paint through one painter: the bitmap changes once, not once per element.
+TEST_F(RenderFixture, GroupOperationsPaintInOneScene)
+{
+    TCadDraw cad;
+    oneToOne(cad, 100, 100);
+    for (int i = 0; i < 50; ++i)
+        addElement(cad, 2, {1.0 + i, 10, 0, 1.0 + i, 90, 0});
+    cad.Redraw();
+    int changes = 0;
+    QObject::connect(&cad, &TCadDraw::BitmapChanged, [&] { ++changes; });
+    cad.Elements().AddToGroup(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(px(cad, 10, 50), kRed);
+    cad.Elements().ClearGroup();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(px(cad, 10, 50), kWhite);
+    cad.Elements().Draw();
+    EXPECT_EQ(changes, 3);
+}
+
+// Repaired fault: ZoomAll in the iso view centred the fixed isometric
+// projection of the extents, not the projection the view draws with, so the
+// fitted drawing stood off centre.
+TEST_F(RenderFixture, ZoomAllCentresTheIsoView)
+{
+    TCadDraw cad;
+    cad.SetBitmapSize(400, 300);
+    cad.SetBackgroundColor(kBlack);
+    addElement(cad, 2, {100, 40, 0, 300, 40, 0});
+    addElement(cad, 2, {300, 40, 0, 300, 140, 0});
+    addElement(cad, 2, {300, 140, 0, 100, 140, 0});
+    addElement(cad, 2, {100, 140, 0, 100, 40, 0});
+    cad.SetView(vISO);
+    cad.SetExtents();
+    cad.ZoomAll();
+    int left = 400, right = -1, top = 300, bottom = -1;
+    const QImage &img = cad.Bitmap();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR((left + right) / 2.0, 200.0, 2.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 150.0, 2.0);
+}

@@ -100,8 +100,12 @@ TEST(CadExtents, ValuesThatAreNotFiniteAreSkipped)
 {
     const double inf = std::numeric_limits<double>::infinity();
     Drawing d;
-    ASSERT_EQ(MakeArc(d.settings, d.elements, 1, 1, 1, 0, 2, inf, 90), 0);
-    d.expectExtents(0, 0, 1, 3, "only the finite end");
+    // Creation turns an arc with an angle that is not finite into a full
+    // circle, so the angle is set on the element afterwards.
+    ASSERT_EQ(MakeArc(d.settings, d.elements, 1, 1, 1, 0, 2, 0, 90), 0);
+    d.elements.GetElement(0)->SetCoord(5, inf);
+    get_max_min(d.settings, d.elements);
+    d.expectExtents(1, 3, 1, 3, "only the finite end");
     ASSERT_EQ(make_element(d.settings, d.elements, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1), 1);
     d.elements.GetElement(1)->SetCoord(1, std::numeric_limits<double>::quiet_NaN());
     get_max_min(d.settings, d.elements);

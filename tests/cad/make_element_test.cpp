@@ -91,10 +91,16 @@ TEST(CadMakeElement, ArcWithEqualAnglesBecomesFullCircle)
         EXPECT_EQ(d.elements.GetElement(0)->GetCoord(5), r.storedSa) << r.sa << " " << r.ea;
         EXPECT_EQ(d.elements.GetElement(0)->GetCoord(6), r.storedEa) << r.sa << " " << r.ea;
     }
-    Drawing d;
-    ASSERT_EQ(MakeArc(d.settings, d.elements, 1, 0, 0, 0, 5, nan, 10), 0);
-    EXPECT_EQ(d.elements.GetElement(0)->GetCoord(5), 0.0);
-    EXPECT_EQ(d.elements.GetElement(0)->GetCoord(6), 360.0);
+    // Angles that are not finite make the full circle (an infinite start
+    // angle was once stored as it stood).
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Row &r : {Row{nan, 10, 0, 360}, Row{inf, 5.8125, 0, 360}, Row{10, -inf, 0, 360},
+                         Row{inf, inf, 0, 360}}) {
+        Drawing d;
+        ASSERT_EQ(MakeArc(d.settings, d.elements, 1, 0, 0, 0, 5, r.sa, r.ea), 0);
+        EXPECT_EQ(d.elements.GetElement(0)->GetCoord(5), r.storedSa) << r.sa << " " << r.ea;
+        EXPECT_EQ(d.elements.GetElement(0)->GetCoord(6), r.storedEa) << r.sa << " " << r.ea;
+    }
 }
 
 TEST(CadMakeElement, LayersViewsAndLineTypes)

@@ -33,6 +33,15 @@ TEST(FixAngle, HugeAndNonFiniteAnglesNeverHang)
     EXPECT_TRUE(std::isnan(fix_angle(std::nan(""))));
 }
 
+// Repaired fault: a tiny negative angle plus 360 rounds to 360 itself, which
+// left the result outside [0, 360).
+TEST(FixAngle, TinyNegativeAngleGivesZero)
+{
+    for (double a : {-1e-14, -1e-20, -std::numeric_limits<double>::denorm_min()})
+        EXPECT_EQ(fix_angle(a), 0.0) << a;
+    EXPECT_LT(fix_angle(-1e-13), 360.0);
+}
+
 TEST(DirectionAngle, AxisDirectionsCarryTheNudge)
 {
     struct Case { double x1, y1, x2, y2, deg; } cases[] = {

@@ -44,8 +44,9 @@ TEST_F(ConeCalculateTest, ReadsEveryEditOnceInOrderAndScalesTheRecord)
                 {"BottomEllipseWidth", "1/0"}, {"XClearenceEdit", "2.54"}, {"YClearenceEdit", "5.08"},
                 {"Overlap", "2.54"},      {"SheetWidth", "254"},     {"SheetHeight", "508"}};
     set_all_values_from_edits();
-    // Syntax errors are reported in reading order; a math error gives 0.
-    EXPECT_EQ(ui.plain, QStringList({"Bad number in BottomAngle", "Bad number in SideAngle"}));
+    // Syntax and math errors are reported in reading order and read as 0.
+    EXPECT_EQ(ui.plain, QStringList({"Bad number in BottomAngle", "Bad number in SideAngle",
+                                     "Bad number in BottomEllipseWidth"}));
     EXPECT_EQ(ui.texts.value("TopAngle"), "2.5");
     EXPECT_FLOAT_EQ(Mycone.TopAngle, 2.5f);
     // 508 cm = 200 in: scaled down by 10; the sheet, clearances and overlap

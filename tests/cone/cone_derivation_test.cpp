@@ -162,11 +162,50 @@ TEST_F(ConeDerivation, CylinderDetection)
     Mycone.TopEllipseWidth = 8;
     ASSERT_TRUE(calculate_three_items());
     EXPECT_FALSE(Mycone.IsCylinder);
+}
 
-    SetUp();
-    set({6, 10, 0, 90, 0}); // a vertical side gives an enormous height, no cylinder
-    ASSERT_TRUE(calculate_three_items());
-    EXPECT_FALSE(Mycone.IsCylinder);
+// Repaired fault: a height from a side length and a side angle is L * sin of
+// the angle (a vertical side of length 20 is a cylinder 20 high, not 0), and
+// a derived dimension that is not finite or exceeds 1e6 inches stops the
+// derivation with its message before anything is built.
+TEST_F(ConeDerivation, DerivedDimensionsMakeAPartOrStop)
+{
+    const struct {
+        const char *name;
+        Dims d;
+        float scale;
+        bool made;
+        float T, B, H; // expected when made
+        bool cylinder;
+    } cases[] = {
+        {"B, vertical side, L: a cylinder", {0, 10, 0, 90, 20}, 1, true, 10, 10, 20, true},
+        {"T, vertical side, L: a cylinder", {10, 0, 0, 90, 20}, 1, true, 10, 10, 20, true},
+        {"B, 60 degrees, L 4", {0, 10, 0, 60, 4}, 1, true, 6, 10, 3.4641f, false},
+        {"T, 60 degrees, L 4", {6, 0, 0, 60, 4}, 1, true, 6, 10, 3.4641f, false},
+        {"vertical side between two diameters", {6, 10, 0, 90, 0}, 1, false, 0, 0, 0, false},
+        {"side angle 1e-9: bottom of 2.3e11", {4, 0, 2, 1e-9f, 0}, 1, false, 0, 0, 0, false},
+        {"side angle 1e-38: infinite bottom", {6, 0, 4, 1e-38f, 0}, 1, false, 0, 0, 0, false},
+        {"just under 1e6 inches", {0, 10, 0, 89.99f, 1000}, 1000, true, 9.6509f, 10, 1000, false},
+        {"beyond 1e6 inches once scaled", {0, 10, 0, 89.99f, 1001}, 1000, false, 0, 0, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScaleFactor = c.scale;
+        set(c.d);
+        EXPECT_EQ(calculate_three_items(), c.made);
+        if (c.made) {
+            EXPECT_TRUE(ui.boxes.isEmpty());
+            EXPECT_NEAR(Mycone.TopDiameter, c.T, 1e-3);
+            EXPECT_NEAR(Mycone.BottomDiameter, c.B, 1e-3);
+            EXPECT_NEAR(Mycone.ConeHeight, c.H, 1e-3);
+            EXPECT_EQ(Mycone.IsCylinder, c.cylinder);
+        } else {
+            EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(NoPartMessage)});
+            EXPECT_EQ(CameraZMin, 0.0f) << "stopped before the camera limits";
+            EXPECT_FALSE(Mycone.IsCylinder);
+        }
+    }
 }
 
 TEST_F(ConeDerivation, EllipticalEndsCompareByEquivalentDiameter)
@@ -372,12 +411,6 @@ TEST_F(ConeDerivation, FlatPatternRefusesUnusableDiameters)
         EXPECT_EQ(ui.boxes, QStringList({QString::fromLatin1(c.box), QString::fromLatin1(c.box)})) << c.T;
         EXPECT_EQ(Mycone.WidthX, 0.0f);
     }
-    // A side angle so small that the derived bottom diameter overflows.
-    SetUp();
-    set({6, 0, 4, 1e-38f, 0});
-    ASSERT_TRUE(calculate_three_items());
-    EXPECT_FALSE(calculate_regular_items());
-    EXPECT_EQ(ui.boxes, QStringList{"Not Enough Data Input"});
 }
 
 TEST_F(ConeDerivation, CameraLimits)

@@ -218,22 +218,6 @@ TEST_F(ConeDevelop, RadialOverlapEdgesLieHalfTheOverlapOutside)
     }
 }
 
-TEST_F(ConeDevelop, EllipticalEndDevelopsAsTheCircleOfItsPerimeter)
-{
-    // A 6 by 4 elliptical top on a 10 bottom, the bottom inclined.
-    set_part({.T = 6, .B = 10, .H = 6, .bottomAngle = -5, .topWidth = 4});
-    plot_shape(cad);
-    const std::vector<Seg> white = lines(1, DevelopColors::Outline);
-    ASSERT_EQ(white.size(), 82u);
-    // The top curve: every point at one distance, its arc the top's perimeter.
-    const double L = radius(white[0].x1, white[0].y1);
-    for (int i = 0; i < 40; ++i)
-        EXPECT_NEAR(radius(white[i].x2, white[i].y2), L, 1e-4);
-    const double b = 3, c = 2;
-    const double perimeter = std::numbers::pi * (3 * (b + c) - std::sqrt((3 * b + c) * (b + 3 * c)));
-    EXPECT_NEAR(L * FlatAngle / Deg, perimeter, 1e-3);
-}
-
 // ---- shifted-top development -----------------------------------------------------
 
 TEST_F(ConeDevelop, ShiftedTopWalksTrueAnglesAndCloses)
@@ -483,6 +467,31 @@ TEST_F(ConeDevelop, NoSeamWithoutTheSetting)
 }
 
 // ---- extents box -------------------------------------------------------------------
+
+// Repaired fault: the extents box was painted over the outline, so the
+// shifted-top pattern's straight edge, which lies on the box, looked open.
+// The box now lies beneath: that edge shows in the outline's colour.
+TEST_F(ConeDevelop, OutlineEdgeOnTheExtentsBoxStaysVisible)
+{
+    cad.SetBitmapSize(800, 600);
+    set_part({.T = 4, .B = 10, .H = 6, .shift = 2});
+    plot_shape(cad);
+    cad.SetExtents();
+    cad.ZoomAll();
+    const std::vector<Seg> white = lines(1, DevelopColors::Outline);
+    ASSERT_EQ(white.size(), 82u);
+    const Seg edge = white[80]; // along y = 0, the box's lower side
+    ASSERT_NEAR(edge.y1, cad.CadSettings().min_y, 1e-9);
+    ASSERT_NEAR(edge.y2, cad.CadSettings().min_y, 1e-9);
+    // The box's lines come first, so that everything is painted over them.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cad.Elements().GetElement(i)->Layer(), DevelopLayers::Box) << i;
+    for (double t : {0.25, 0.5, 0.75}) {
+        double px = 0, py = 0;
+        ASSERT_TRUE(cad.world_to_pixel(edge.x1 + t * (edge.x2 - edge.x1), 0.0, 0.0, true, px, py));
+        EXPECT_EQ(cad.Bitmap().pixel(static_cast<int>(px), static_cast<int>(py)), DevelopColors::Outline) << t;
+    }
+}
 
 TEST_F(ConeDevelop, ExtentsBoxAndItsLabel)
 {

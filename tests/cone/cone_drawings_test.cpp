@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -518,10 +519,10 @@ TEST_F(ConeDrawingsTest, NestingCountsWithAndWithoutOverlap)
         sheetHeight = c.h;
         derive(6, 10, 4, c.overlap);
         ASSERT_TRUE(display_regular_cone_drawing(cad1));
-        const int larger = display_regular_sheet(cad2);
+        const std::int64_t larger = display_regular_sheet(cad2);
         EXPECT_EQ(Mycone.SheetPieces, c.pieces) << c.w << " " << c.overlap;
         EXPECT_EQ(Mycone.SheetPiecesTurned, c.turned) << c.w << " " << c.overlap;
-        EXPECT_EQ(larger, std::max(c.pieces, c.turned));
+        EXPECT_EQ(larger, std::max<std::int64_t>(c.pieces, c.turned));
         EXPECT_EQ(ui.texts["SheetLabel"], c.label);
         EXPECT_TRUE(ui.visible.value("SheetDataDisplay"));
         EXPECT_EQ(copiesOn(cad2, false).copies, c.pieces);
@@ -552,7 +553,7 @@ TEST_F(ConeDrawingsTest, NestedCopiesLieOnTheirSheetAndFillIt)
                 const double H = turned ? sheetWidth : sheetHeight;
                 const double E = turned ? sheetHeight : 0.0;
                 const SheetReport rep = copiesOn(cad2, turned);
-                const int count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
+                const std::int64_t count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
                 SCOPED_TRACE(testing::Message() << "A " << Mycone.AngleA << " overlap " << overlap << " turned "
                                                 << turned);
                 ASSERT_EQ(rep.copies, count);
@@ -632,6 +633,34 @@ TEST_F(ConeDrawingsTest, NoSheetSizeAndNoConesDefined)
     EXPECT_EQ(ui.texts["SheetLabel"], "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
 }
 
+// A sheet whose size or place is not finite (an endless sheet once counted
+// 0 columns of endless rows, a count that is not a number, and converted it
+// to an integer) draws nothing and counts 0.
+TEST_F(ConeDrawingsTest, SheetOfNoFiniteSizeDrawsNoSheetAndCountsNone)
+{
+    derive(6, 10, 4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    const float r = Mycone.SmallRadius, R = Mycone.LargeRadius, A = Mycone.AngleA, WX = Mycone.WidthX;
+    const float h0 = Mycone.HeightY;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Sheet {
+        float W, H, E;
+    };
+    for (const Sheet &sheet : {Sheet{1, inf, 0}, Sheet{inf, 1, 0}, Sheet{inf, inf, 0}, Sheet{nan, 96, 0},
+                               Sheet{48, nan, 0}, Sheet{48, 96, nan}, Sheet{48, 96, -inf}}) {
+        SCOPED_TRACE(testing::Message() << sheet.W << " x " << sheet.H << " at " << sheet.E);
+        cad2.Elements().Clear();
+        EXPECT_EQ(draw_sheet(cad2, sheet.W, sheet.H, r, R, A, WX, h0, sheet.E), 0);
+        EXPECT_EQ(cad2.Elements().Count(), 0);
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    // A finite sheet too narrow for one copy is still drawn, empty.
+    cad2.Elements().Clear();
+    EXPECT_EQ(draw_sheet(cad2, 1, 96, r, R, A, WX, h0, 0), 0);
+    EXPECT_GT(cad2.Elements().Count(), 0);
+}
+
 TEST_F(ConeDrawingsTest, NegativeClearanceIsABadNumber)
 {
     xClearance = -1.0;
@@ -656,6 +685,99 @@ TEST_F(ConeDrawingsTest, DrawsAtMostTwoThousandCopiesButCountsThemAll)
     EXPECT_EQ(Mycone.SheetPiecesTurned, 453 * 2529);
     EXPECT_EQ(copiesOn(cad2, false).copies, MaxDrawnSheetPieces);
     EXPECT_EQ(copiesOn(cad2, true).copies, MaxDrawnSheetPieces);
+    // The drawing shows fewer copies than the count: the status line says so.
+    EXPECT_EQ(ui.status, "Sheet shows 2000 of 1145184 pieces; Turned sheet shows 2000 of 1145637 pieces");
+
+    ui.status.clear();
+    sheetWidth = 20;
+    sheetHeight = 10;
+    derive(0.6, 1.0, 0.4);
+    ASSERT_TRUE(display_regular_cone_drawing(cad1));
+    ASSERT_TRUE(display_regular_sheet(cad2) > 0);
+    EXPECT_LE(Mycone.SheetPieces, MaxDrawnSheetPieces);
+    EXPECT_TRUE(ui.status.isEmpty()); // every copy shown: nothing to say
+}
+
+// Repaired fault: the "wholly on the sheet" tolerance grew with the sheet, and
+// on a sheet 999999 long it exceeded a row step, so copies stood above the
+// sheet; positions held as Singles drifted as well.
+TEST_F(ConeDrawingsTest, VeryLongSheetKeepsEveryDrawnCopyOnIt)
+{
+    struct Part {
+        double top, bottom, height;
+    };
+    const Part parts[] = {{0.6, 1.0, 0.4}, {1, 3, 2}, {2, 4, 1.5}, {0.5, 2.2, 0.7}, {1.5, 2.5, 1}};
+    for (const Part &p : parts) {
+        cad1.Elements().Clear();
+        cad2.Elements().Clear();
+        sheetWidth = 999999;
+        sheetHeight = 10;
+        xClearance = 0.1;
+        yClearance = 0.1;
+        derive(p.top, p.bottom, p.height);
+        ASSERT_TRUE(display_regular_cone_drawing(cad1));
+        display_regular_sheet(cad2);
+        SCOPED_TRACE(testing::Message() << p.top << "/" << p.bottom << "/" << p.height);
+        for (bool turned : {false, true}) {
+            const double W = turned ? sheetHeight : sheetWidth;
+            const double H = turned ? sheetWidth : sheetHeight;
+            const double E = turned ? sheetHeight : 0.0;
+            const std::int64_t count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
+            ASSERT_GT(count, 0) << turned;
+            // The reach of the copies on this sheet: line ends, and arc ends
+            // and the axis points within each arc's sweep.
+            SheetReport rep;
+            std::set<std::pair<double, double>> apexes;
+            for (int i = 0; i < cad2.Elements().Count(); ++i) {
+                const TElement &e = el(cad2, i);
+                if (e.LineColor() != SheetColors::Piece)
+                    continue;
+                const double cx = e.GetCoord(1), cy = e.GetCoord(2);
+                if (e.Etype() == etLine) {
+                    if (((cx + e.GetCoord(4)) / 2.0 > 0.0) == turned)
+                        rep.take({{cx, cy}, {e.GetCoord(4), e.GetCoord(5)}});
+                } else if (e.Etype() == etArc && (cx > 0.0) == turned) {
+                    apexes.insert({cx, cy});
+                    const double sa = e.GetCoord(5), ea = e.GetCoord(6), r = e.GetCoord(4);
+                    for (double a : {sa, ea, 0.0, 90.0, 180.0, 270.0, 360.0})
+                        if (a >= sa && a <= ea)
+                            rep.take({{cx + r * std::cos(a / Deg), cy + r * std::sin(a / Deg)}});
+                }
+            }
+            EXPECT_EQ(static_cast<std::int64_t>(apexes.size()), std::min<std::int64_t>(count, MaxDrawnSheetPieces));
+            const double tol = 1e-6 * std::max(1.0, W);
+            EXPECT_GE(rep.minX, E - W - tol) << turned;
+            EXPECT_LE(rep.maxX, E + 1e-6) << turned;
+            EXPECT_GE(rep.minY, -1e-6) << turned;
+            EXPECT_LE(rep.maxY, H + 1e-6) << turned;
+        }
+    }
+}
+
+// Counts beyond 2^31 are exact: columns and rows depend on one side of the
+// sheet each, so the count of a huge sheet is the product of the counts of
+// a long strip and a tall one.
+TEST_F(ConeDrawingsTest, CountsBeyondThirtyTwoBitsAreExact)
+{
+    xClearance = 0;
+    yClearance = 0;
+    const auto pieces = [&](double w, double h) {
+        cad2.Elements().Clear();
+        sheetWidth = w;
+        sheetHeight = h;
+        derive(0.6, 1.0, 0.4);
+        EXPECT_TRUE(display_regular_cone_drawing(cad1));
+        display_regular_sheet(cad2);
+        return Mycone.SheetPieces;
+    };
+    // From the two-thousand-copy case: 906 columns on 2000, 1264 rows on 1000.
+    ASSERT_EQ(pieces(2000, 1000), 906 * 1264);
+    const std::int64_t columns = pieces(999999, 1000) / 1264;
+    const std::int64_t rows = pieces(2000, 999999) / 906;
+    const std::int64_t huge = pieces(999999, 999999);
+    EXPECT_GT(huge, std::int64_t{1} << 31);
+    EXPECT_EQ(huge, columns * rows);
+    EXPECT_EQ(ui.texts["SheetLabel"], QStringLiteral("Sheet: 999999 X 999999 = %1 pcs.").arg(huge));
 }
 
 TEST_F(ConeDrawingsTest, ScaledPartKeepsOverlapAndSheetAtTrueSize)

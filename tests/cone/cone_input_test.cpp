@@ -195,7 +195,17 @@ TEST_F(ConeInput, ParseCheckReadsNormalisesAndReports)
         {0, "TopDiameter", "", 0, "", false},
         {0, "TopDiameter", "2*3,5", 0, "2*3,5", true},
         {0, "TopDiameter", "abc", 0, "abc", true},
-        {0, "TopDiameter", "1/0", 0, "1/0", false}, // a math error reads as 0 silently
+        // Repaired faults: failed arithmetic was read as 0 without a word, and
+        // blanks between two numbers joined them ("10 1/2" read as 101/2).
+        {0, "TopDiameter", "1/0", 0, "1/0", true},
+        {0, "TopDiameter", "SQRT(-4)", 0, "SQRT(-4)", true},
+        {0, "TopDiameter", "10 1/2", 0, "10 1/2", true},
+        {0, "TopDiameter", "3 5", 0, "3 5", true},
+        {0, "TopDiameter", "1 234,5", 0, "1 234,5", true},
+        {0, "TopDiameter", "2.5 .5", 0, "2.5 .5", true},
+        {0, "TopDiameter", "10 + 1/2", 10.5, "10 + 1/2", false},
+        {0, "TopDiameter", " 7 ", 7, " 7 ", false},
+        {0, "TopDiameter", "SQRT (16)", 4, "SQRT (16)", false},
         {0, "SideAngle", "-30", -30, "-30", false},
         {0, "TopShift", "-4", -4, "-4", false},
         {0, "TopDiameter", "1E7", 0, "1E7", true},     // above 1e6 inches
@@ -250,6 +260,7 @@ TEST_F(ConeInput, MyparseReadsCommittedEdits)
         {"TopDiameter", "3,5", 3.5f, false}, // decimal commas, as myformat may write them
         {"TopDiameter", "2*3,5", 0.0f, true},
         {"TopDiameter", "1/0", 0.0f, true},
+        {"TopDiameter", "10 1/2", 0.0f, true},
         {"TopDiameter", "xyz", 0.0f, true},
         {"TopDiameter", "2E6", 0.0f, true},
         {"SheetWidth", "2E6", 0.0f, true},
@@ -282,6 +293,7 @@ TEST_F(ConeInput, TextToFloatIsSilentAndAcceptsCommas)
     } cases[] = {
         {"15", 15, true}, {"12,5", 12.5f, true}, {"", 0, true},   {"2*3", 6, true},
         {"x", 0, false},  {"1/0", 0, false},     {"1E300", 0, false}, {"-7,25", -7.25f, true},
+        {"3 5", 0, false},
     };
     for (const auto &c : cases) {
         bool ok = !c.ok;
@@ -353,6 +365,13 @@ TEST_F(ConeInput, ClearingAndModifiedCone)
     EXPECT_TRUE(is_modified_cone());
     Mycone.BottomAngle = 0;
     Mycone.TopAngle = 1;
+    EXPECT_TRUE(is_modified_cone());
+    // An elliptical end is developed from its rings, as a modified part.
+    Mycone.TopAngle = 0;
+    Mycone.TopEllipseWidth = 4;
+    EXPECT_TRUE(is_modified_cone());
+    Mycone.TopEllipseWidth = 0;
+    Mycone.BottomEllipseWidth = 4;
     EXPECT_TRUE(is_modified_cone());
 
     set_calculated_edit_color(true, "TopDiameter");

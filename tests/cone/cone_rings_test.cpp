@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -319,4 +320,53 @@ TEST_F(ConeRings, MeshNeverReadsPastAShorterRing)
     make_mesh();
     EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
     EXPECT_TRUE(scene3D().Mesh1.Data.Indices.empty());
+}
+
+// The weld grid of the smooth normals keys on checked cell indexes: a part
+// of 4 / height 2 / side angle 1E-9 once made a mesh 2.3e11 wide whose cell
+// keys overflowed the grid's hash arithmetic. Welding still joins the copies
+// of a vertex where the cell index is in range; beyond it, and for vertices
+// that are not finite, every normal is still a finite unit vector.
+TEST(MeshWeld, HugeAndNonFiniteVerticesKeepFiniteUnitNormals)
+{
+    struct Case {
+        float size;   // width of the bent quad
+        float poison; // a coordinate put into one vertex of a second quad (0: none)
+        bool welded;  // the copies of a corner share one normal
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {1.0f, 0.0f, true},     {2.3e11f, 0.0f, true},  {1e30f, 0.0f, false},
+        {3e38f, 0.0f, false},   {1.0f, nan, true},      {1.0f, inf, true},
+        {1.0f, -inf, true},     {1.0f, 1e30f, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", poison " << c.poison);
+        const float s = c.size;
+        TMeshData mesh;
+        // A quad bent along its diagonal a-c; the second triangle repeats a and c.
+        const TPoint3D a = point3D(0, 0, 0), b = point3D(s, 0, 0), cc = point3D(s, 0, s),
+                       d = point3D(0, s / 2, s);
+        mesh.Vertices = {a, b, cc, cc, d, a};
+        mesh.Indices = {0, 1, 2, 3, 4, 5};
+        if (c.poison != 0.0f) {
+            const TPoint3D far = point3D(5 * s, 0, 0);
+            mesh.Vertices.insert(mesh.Vertices.end(), {far, point3D(c.poison, 0, 0), point3D(5 * s, 0, s)});
+            mesh.Indices.insert(mesh.Indices.end(), {6, 7, 8});
+        }
+        mesh.calcSmoothNormals();
+        ASSERT_EQ(mesh.Normals.size(), mesh.Vertices.size());
+        for (const TPoint3D &n : mesh.Normals) {
+            ASSERT_TRUE(std::isfinite(n.X) && std::isfinite(n.Y) && std::isfinite(n.Z));
+            EXPECT_NEAR(length(n), 1.0, 1e-5);
+        }
+        if (c.welded) {
+            EXPECT_EQ(mesh.Normals[2].X, mesh.Normals[3].X);
+            EXPECT_EQ(mesh.Normals[2].Y, mesh.Normals[3].Y);
+            EXPECT_EQ(mesh.Normals[0].Z, mesh.Normals[5].Z);
+            // The welded corner's normal lies between the two faces' normals.
+            EXPECT_NE(mesh.Normals[2].X, mesh.Normals[1].X);
+        }
+    }
 }

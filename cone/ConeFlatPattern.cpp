@@ -1,0 +1,249 @@
+#include "ConeFlatPattern.h"
+
+#include "CadCalc.h"
+#include "ConeOps.h"
+#include "ConeRings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct V3 {
+    double x, y, z;
+};
+
+V3 v3(const TPathPoint &p) { return {p.X, p.Y, p.Z}; }
+V3 operator-(const V3 &a, const V3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot(const V3 &a, const V3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 cross(const V3 &a, const V3 &b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double norm(const V3 &a) { return std::sqrt(dot(a, a)); }
+double dist(const TPathPoint &a, const TPathPoint &b) { return norm(v3(a) - v3(b)); }
+
+TDPoint flat(double x, double y)
+{
+    TDPoint p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// The developed point at the given distance from the apex (the drawing's
+// origin) and the given angle from +x.
+TDPoint at_angle(float length, double angle)
+{
+    float x = 0.0f, y = 0.0f;
+    point_arc_angle(x, y, length, static_cast<float>(angle));
+    return flat(x, y);
+}
+
+std::size_t paired_count(const TPathArray &top, const TPathArray &bottom)
+{
+    return std::min(top.size(), bottom.size());
+}
+
+// The third corner P of a triangle with corners a and b, |P - a| = da and
+// |P - b| = db, on the left of the direction from a to b (so that a, b, P run
+// counter-clockwise). Rounding that leaves the three lengths just short of a
+// triangle puts P on the line through a and b.
+TDPoint third_corner(const TDPoint &a, const TDPoint &b, double da, double db)
+{
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double c = std::hypot(ex, ey);
+    if (!(c > 0.0))
+        return flat(a.x + da, a.y);
+    const double along = (da * da - db * db + c * c) / (2.0 * c);
+    const double h = std::sqrt(std::max(0.0, da * da - along * along));
+    const double ux = ex / c, uy = ey / c;
+    return flat(a.x + along * ux - h * uy, a.y + along * uy + h * ux);
+}
+
+} // namespace
+
+bool profile_apex(const TConeData &part, TPathPoint &apex)
+{
+    const double B = part.BottomDiameter, T = part.TopDiameter, H = part.ConeHeight;
+    if (!(H > 0.0) || B == T)
+        return false;
+    // Angle of the side line from the vertical.
+    const double lean = cone_degrees(std::atan(std::fabs(B - T) / 2.0 / H));
+    if (!(lean > NearParallelDegrees))
+        return false;
+    // The side line (B/2, 0) + u * (T/2 + shift - B/2, H) meets the axis line
+    // v * (shift, H) where u = v = B / (B - T).
+    const double u = B / (B - T);
+    apex.X = static_cast<float>(u * double(part.TopShift));
+    apex.Y = static_cast<float>(-u * H);
+    apex.Z = 0.0f;
+    return std::isfinite(apex.X) && std::isfinite(apex.Y);
+}
+
+bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, double size)
+{
+    const std::size_t n = paired_count(top, bottom);
+    const double tolerance = ApexTolerance * size;
+    const V3 a = v3(apex);
+    for (std::size_t i = 0; i < n; ++i) {
+        const V3 b = v3(bottom[i]);
+        const V3 d = v3(top[i]) - b;
+        const double length = norm(d);
+        if (!(length > 0.0))
+            return false;
+        if (!(norm(cross(a - b, d)) / length <= tolerance))
+            return false;
+    }
+    return n > 0;
+}
+
+TDevelopmentPlan plan_development(const TConeData &part, const TPathArray &top, const TPathArray &bottom)
+{
+    TDevelopmentPlan plan;
+    const bool elliptical = part.TopEllipseWidth != 0.0f || part.BottomEllipseWidth != 0.0f;
+    if (part.IsCylinder) {
+        // A shifted cylinder, or a record changed since the calculation
+        // (diameters that differ), is not developed.
+        if (part.TopShift != 0.0f || part.TopDiameter != part.BottomDiameter)
+            plan.kind = TDevelopment::None;
+        else if (elliptical)
+            plan.kind = TDevelopment::Triangulated;
+        else if (part.TopAngle == 0.0f && part.BottomAngle == 0.0f)
+            plan.kind = TDevelopment::PlainCylinder;
+        else
+            plan.kind = TDevelopment::InclinedCylinder;
+        return plan;
+    }
+    if (!elliptical && part.TopShift == 0.0f && part.TopDiameter != part.BottomDiameter) {
+        // Circular ends on one axis: the apex lies on the axis, however
+        // steep the side.
+        const double h = double(part.ConeHeight) * double(part.BottomDiameter) /
+                         (double(part.BottomDiameter) - double(part.TopDiameter));
+        if (std::isfinite(h)) {
+            plan.kind = TDevelopment::Radial;
+            plan.apex.Y = static_cast<float>(-h);
+            return plan;
+        }
+    }
+    const double size = std::max({double(part.TopDiameter), double(part.BottomDiameter), double(part.ConeHeight),
+                                  std::fabs(double(part.TopShift))});
+    TPathPoint apex;
+    if (profile_apex(part, apex) && side_lines_meet_at(top, bottom, apex, size)) {
+        plan.kind = TDevelopment::ApexWalk;
+        plan.apex = apex;
+    } else {
+        plan.kind = TDevelopment::Triangulated;
+    }
+    return plan;
+}
+
+TApexWalk walk_at_apex(const TPathArray &ring, const TPathPoint &apex)
+{
+    TApexWalk walk;
+    const std::size_t n = ring.size();
+    if (n == 0)
+        return walk;
+    walk.points.reserve(n + 1);
+    walk.angles.reserve(n + 1);
+    const TCadCalc &calc = coneCalc();
+    double acc = 0.0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        const TPathPoint &p = ring[i % n];
+        if (i >= 1) {
+            const TPathPoint &q = ring[i - 1];
+            acc += calc.GetVertexAngle(q.X, q.Y, q.Z, apex.X, apex.Y, apex.Z, p.X, p.Y, p.Z);
+        }
+        walk.angles.push_back(acc);
+        walk.points.push_back(at_angle(distance3d(apex, p), acc));
+    }
+    return walk;
+}
+
+TFlatPattern develop_radial(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, float A)
+{
+    TFlatPattern pattern;
+    const std::size_t n = paired_count(top, bottom);
+    if (n == 0)
+        return pattern;
+    pattern.flatAngle = A;
+    const float da = 360.0f / static_cast<float>(n);
+    const auto curve = [&](const TPathArray &ring, std::vector<TDPoint> &out) {
+        out.reserve(n + 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float f = get_multiplier(static_cast<float>(i) * da, 0.0f, 360.0f, 0.0f, A);
+            out.push_back(at_angle(distance3d(apex, ring[i]), f));
+        }
+        out.push_back(at_angle(distance3d(apex, ring[0]), A));
+    };
+    curve(top, pattern.top);
+    curve(bottom, pattern.bottom);
+    return pattern;
+}
+
+TFlatPattern develop_at_apex(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex)
+{
+    TFlatPattern pattern;
+    TApexWalk t = walk_at_apex(top, apex);
+    TApexWalk b = walk_at_apex(bottom, apex);
+    pattern.flatAngle = t.total();
+    pattern.top = std::move(t.points);
+    pattern.bottom = std::move(b.points);
+    return pattern;
+}
+
+TFlatPattern develop_by_triangles(const TPathArray &top, const TPathArray &bottom)
+{
+    TFlatPattern pattern;
+    const std::size_t n = paired_count(top, bottom);
+    if (n < 2)
+        return pattern;
+    std::vector<TDPoint> &t = pattern.top;
+    std::vector<TDPoint> &b = pattern.bottom;
+    t.resize(n + 1);
+    b.resize(n + 1);
+    b[0] = flat(0.0, 0.0);
+    t[0] = flat(0.0, dist(top[0], bottom[0]));
+    // The quadrilateral b[i], b[i+1], t[i+1], t[i] runs counter-clockwise in
+    // the plane; each of its triangles keeps that order.
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const double topStep = dist(top[i], top[j]);
+        const double bottomStep = dist(bottom[i], bottom[j]);
+        const double side = dist(top[j], bottom[j]);
+        const double topToNext = dist(top[i], bottom[j]);
+        const double bottomToNext = dist(bottom[i], top[j]);
+        if (topToNext <= bottomToNext) {
+            b[i + 1] = third_corner(t[i], b[i], topToNext, bottomStep);
+            t[i + 1] = third_corner(t[i], b[i + 1], topStep, side);
+        } else {
+            t[i + 1] = third_corner(t[i], b[i], topStep, bottomToNext);
+            b[i + 1] = third_corner(t[i + 1], b[i], side, bottomStep);
+        }
+    }
+    return pattern;
+}
+
+TFlatPattern unroll_cylinder(const TPathArray &top, const TPathArray &bottom, double C)
+{
+    TFlatPattern pattern;
+    const std::size_t n = paired_count(top, bottom);
+    if (n == 0)
+        return pattern;
+    const double step = C / double(n);
+    const auto edge = [&](const TPathArray &ring, std::vector<TDPoint> &out) {
+        out.reserve(n + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(flat(double(i) * step, -double(ring[i].Y)));
+        out.push_back(flat(C, -double(ring[0].Y)));
+    };
+    edge(top, pattern.top);
+    edge(bottom, pattern.bottom);
+    return pattern;
+}
+
+std::size_t nearest_ring_point(float angle, std::size_t n)
+{
+    if (!std::isfinite(angle) || n == 0)
+        return 0;
+    const double a = std::clamp(double(angle), 0.0, 360.0);
+    const double k = std::round(a * double(n) / 360.0);
+    return std::min(static_cast<std::size_t>(k), n);
+}

@@ -1,0 +1,355 @@
+// The flat patterns roll up into their parts: for every worked part, each
+// developed curve is as long as its end ring, each developed side line as
+// long as the part's side line, and the pattern closes on one side line. The
+// part's 3D rings are computed here from its dimensions alone.
+#include "TestApp.h"
+
+#include "CadDrawMain.h"
+#include "ConeDevelop.h"
+#include "ConeGlobals.h"
+#include "ConeFlatPattern.h"
+#include "ConeModelFakeUi.h"
+#include "ConeRings.h"
+#include "ConeTypes.h"
+#include "PartsTable.h"
+#include "Preview3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// The share by which a developed length may differ from the part's.
+constexpr double RollUpTolerance = 1e-3;
+
+struct P3 {
+    double x, y, z;
+};
+P3 operator-(const P3 &a, const P3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3 operator+(const P3 &a, const P3 &b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+P3 operator*(double k, const P3 &a) { return {k * a.x, k * a.y, k * a.z}; }
+double dot(const P3 &a, const P3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double length(const P3 &a) { return std::sqrt(dot(a, a)); }
+double distance(const TDPoint &a, const TDPoint &b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Twice the signed area of the triangle a, b, c: positive counter-clockwise.
+double turn(const TDPoint &a, const TDPoint &b, const TDPoint &c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The part's end rings of n points in the scene frame (x right, y down, the
+// bottom centre at the origin, the top centre at (shift, -H, 0)). Point i of
+// each end's circle or ellipse lies at the parameter angle 360 i / n from +x
+// toward +z; an inclined end is the plane through its centre with the normal
+// (sin a, -cos a, 0), met by the side line through the two ends' points i.
+struct Rings {
+    std::vector<P3> top, bottom;
+};
+
+Rings part_rings(const TestPart &p, int n)
+{
+    const double at = p.T / 2.0, bt = (p.topWidth != 0 ? p.topWidth : p.T) / 2.0;
+    const double ab = p.B / 2.0, bb = (p.bottomWidth != 0 ? p.bottomWidth : p.B) / 2.0;
+    const P3 topCentre{p.shift, -p.H, 0.0};
+    const auto normal = [](double degrees) {
+        const double a = degrees * Pi / 180.0;
+        return P3{std::sin(a), -std::cos(a), 0.0};
+    };
+    const P3 nt = normal(p.topAngle), nb = normal(p.bottomAngle);
+    Rings r;
+    for (int i = 0; i < n; ++i) {
+        const double phi = 2.0 * Pi * i / n;
+        const P3 t = topCentre + P3{at * std::cos(phi), 0.0, bt * std::sin(phi)};
+        const P3 b{ab * std::cos(phi), 0.0, bb * std::sin(phi)};
+        const P3 d = t - b;
+        r.top.push_back(b + (dot(nt, topCentre - b) / dot(nt, d)) * d);
+        r.bottom.push_back(b + (dot(nb, P3{0, 0, 0} - b) / dot(nb, d)) * d);
+    }
+    return r;
+}
+
+double ring_length(const std::vector<P3> &ring)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        sum += length(ring[(i + 1) % ring.size()] - ring[i]);
+    return sum;
+}
+
+double curve_length(const std::vector<TDPoint> &curve)
+{
+    double sum = 0;
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        sum += distance(curve[i - 1], curve[i]);
+    return sum;
+}
+
+const char *kind_name(TDevelopment kind)
+{
+    switch (kind) {
+    case TDevelopment::None: return "none";
+    case TDevelopment::PlainCylinder: return "plain-cylinder";
+    case TDevelopment::InclinedCylinder: return "inclined-cylinder";
+    case TDevelopment::Radial: return "radial";
+    case TDevelopment::ApexWalk: return "apex";
+    case TDevelopment::Triangulated: return "triangulated";
+    }
+    return "?";
+}
+
+// A drawn line's end points, rounded, in either direction.
+using LineKey = std::tuple<long long, long long, long long, long long>;
+LineKey key_of(double x1, double y1, double x2, double y2)
+{
+    const auto r = [](double v) { return std::llround(v * 1e6); };
+    if (std::make_pair(r(x1), r(y1)) > std::make_pair(r(x2), r(y2)))
+        return {r(x2), r(y2), r(x1), r(y1)};
+    return {r(x1), r(y1), r(x2), r(y2)};
+}
+LineKey key_of(const TDPoint &a, const TDPoint &b) { return key_of(a.x, a.y, b.x, b.y); }
+
+class ConeFlatPattern : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        resetConeGlobals();
+        ui.values["NumSegments"] = 1;
+        ui.values["BendSpinBox"] = 0;
+    }
+    void TearDown() override { resetConeGlobals(); }
+
+    // The record and the 3D pose as a calculation leaves them, and the rings
+    // at the given resolution.
+    static void set_part(const TestPart &p, int resolution)
+    {
+        Mycone = TConeData{};
+        Mycone.TopDiameter = p.T;
+        Mycone.BottomDiameter = p.B;
+        Mycone.ConeHeight = p.H;
+        Mycone.TopShift = p.shift;
+        Mycone.TopAngle = p.topAngle;
+        Mycone.BottomAngle = p.bottomAngle;
+        Mycone.TopEllipseWidth = p.topWidth;
+        Mycone.BottomEllipseWidth = p.bottomWidth;
+        Mycone.IsCylinder = p.cylinder();
+        TPreview3D &pose = preview3D();
+        pose.TopPlaneRotationY = p.topAngle;
+        pose.BottomPlaneRotationY = p.bottomAngle;
+        pose.TopAnchorX = p.shift;
+        pose.TopAnchorY = -p.H;
+        RingResolution = resolution;
+        make_cone(true);
+    }
+
+    // The white outline lines on layer 1.
+    std::multiset<LineKey> outline() const
+    {
+        std::multiset<LineKey> out;
+        const TElements &e = cad.Elements();
+        for (int i = 0; i < e.Count(); ++i) {
+            const TElement *el = e.GetElement(i);
+            if (el->Layer() == DevelopLayers::Outline && el->LineColor() == DevelopColors::Outline)
+                out.insert(key_of(el->GetCoord(1), el->GetCoord(2), el->GetCoord(4), el->GetCoord(5)));
+        }
+        return out;
+    }
+    std::vector<std::pair<TDPoint, TDPoint>> lines_on(int layer) const
+    {
+        std::vector<std::pair<TDPoint, TDPoint>> out;
+        const TElements &e = cad.Elements();
+        for (int i = 0; i < e.Count(); ++i) {
+            const TElement *el = e.GetElement(i);
+            if (el->Layer() == layer)
+                out.push_back({TDPoint{el->GetCoord(1), el->GetCoord(2), 0}, TDPoint{el->GetCoord(4), el->GetCoord(5), 0}});
+        }
+        return out;
+    }
+
+    ConeModelFakeUi ui;
+    TCadDraw cad;
+};
+
+TEST_F(ConeFlatPattern, WorkedPartsTableLoads)
+{
+    const std::vector<TestPart> parts = load_parts();
+    ASSERT_GE(parts.size(), 13u);
+    EXPECT_EQ(parts[0].name, "right cone");
+    EXPECT_EQ(parts[0].B, 10.0f);
+    EXPECT_EQ(parts[0].expect.at("develops"), "radial");
+    for (const TestPart &p : parts)
+        EXPECT_TRUE(p.expect.count("develops")) << p.name;
+}
+
+TEST_F(ConeFlatPattern, EveryPatternRollsUpIntoItsPart)
+{
+    constexpr int N = 360;
+    for (const TestPart &p : load_parts()) {
+        SCOPED_TRACE(p.name);
+        set_part(p, N);
+        TDevelopmentPlan plan;
+        const TFlatPattern pattern = developed_pattern(&plan);
+        EXPECT_EQ(kind_name(plan.kind), p.expect.at("develops"));
+        ASSERT_EQ(pattern.top.size(), std::size_t(N + 1));
+        ASSERT_EQ(pattern.bottom.size(), std::size_t(N + 1));
+
+        const Rings ref = part_rings(p, N);
+        const auto expect_length = [](double developed, double part, const std::string &what) {
+            EXPECT_NEAR(developed / part, 1.0, RollUpTolerance) << what << ": " << developed << " for " << part;
+        };
+        // Each developed curve is as long as its ring, step by step.
+        expect_length(curve_length(pattern.top), ring_length(ref.top), "top curve");
+        expect_length(curve_length(pattern.bottom), ring_length(ref.bottom), "bottom curve");
+        for (int i = 0; i < N; ++i) {
+            const int j = (i + 1) % N;
+            expect_length(distance(pattern.top[i], pattern.top[i + 1]), length(ref.top[j] - ref.top[i]),
+                          "top step " + std::to_string(i));
+            expect_length(distance(pattern.bottom[i], pattern.bottom[i + 1]),
+                          length(ref.bottom[j] - ref.bottom[i]), "bottom step " + std::to_string(i));
+        }
+        // Each developed side line is as long as the part's; the last is
+        // ring point 0's again, so the pattern closes.
+        for (int i = 0; i <= N; ++i)
+            expect_length(distance(pattern.top[i], pattern.bottom[i]), length(ref.top[i % N] - ref.bottom[i % N]),
+                          "side line " + std::to_string(i));
+
+        // The pattern does not fold over itself: the two triangles between
+        // neighbouring side lines all turn the same way.
+        for (int i = 0; i < N; ++i) {
+            ASSERT_GT(turn(pattern.bottom[i], pattern.bottom[i + 1], pattern.top[i]), 0.0) << i;
+            ASSERT_GT(turn(pattern.bottom[i + 1], pattern.top[i + 1], pattern.top[i]), 0.0) << i;
+        }
+
+        // The drawing shows the pattern: its two curves and its two straight
+        // edges, the first and the last side line.
+        plot_shape(cad);
+        const std::multiset<LineKey> drawn = outline();
+        if (plan.kind == TDevelopment::PlainCylinder) {
+            const double C = pattern.top.back().x;
+            EXPECT_NEAR(C, Pi * p.T, 1e-9);
+            EXPECT_EQ(drawn.count(key_of(0, 0, C, 0)), 1u);
+            EXPECT_EQ(drawn.count(key_of(0, p.H, C, p.H)), 1u);
+            EXPECT_EQ(drawn.count(key_of(0, 0, 0, p.H)), 1u);
+            EXPECT_EQ(drawn.count(key_of(C, 0, C, p.H)), 1u);
+            continue;
+        }
+        EXPECT_EQ(drawn.size(), std::size_t(2 * N + 2));
+        for (int i = 0; i < N; ++i) {
+            ASSERT_EQ(drawn.count(key_of(pattern.top[i], pattern.top[i + 1])), 1u) << "top step " << i;
+            ASSERT_EQ(drawn.count(key_of(pattern.bottom[i], pattern.bottom[i + 1])), 1u) << "bottom step " << i;
+        }
+        EXPECT_EQ(drawn.count(key_of(pattern.top[0], pattern.bottom[0])), 1u) << "first straight edge";
+        EXPECT_EQ(drawn.count(key_of(pattern.top[N], pattern.bottom[N])), 1u) << "second straight edge";
+    }
+}
+
+// Side lines meet in one apex only where the geometry says so: similar
+// ellipses do, ellipses a little off similar do not, nor sides nearer than
+// 2 degrees to parallel.
+TEST_F(ConeFlatPattern, ApexOrTriangulationIsDecidedFromTheGeometry)
+{
+    const double run = 10 * std::tan(2.5 * Pi / 180); // sides 2.5 degrees from vertical
+    const double near = 10 * std::tan(1.5 * Pi / 180);
+    const struct {
+        const char *name;
+        TestPart part;
+        TDevelopment kind;
+    } cases[] = {
+        {"similar ellipses", {.T = 6, .B = 12, .H = 8, .topWidth = 4, .bottomWidth = 8}, TDevelopment::ApexWalk},
+        {"ellipses 1 % off similar", {.T = 6, .B = 12, .H = 8, .topWidth = 4.04f, .bottomWidth = 8},
+         TDevelopment::Triangulated},
+        {"shifted, 2.5 degrees", {.T = float(10 - 2 * run), .B = 10, .H = 10, .shift = 1}, TDevelopment::ApexWalk},
+        {"shifted, 1.5 degrees", {.T = float(10 - 2 * near), .B = 10, .H = 10, .shift = 1},
+         TDevelopment::Triangulated},
+        {"unshifted circles, 1.5 degrees", {.T = float(10 - 2 * near), .B = 10, .H = 10, .topAngle = 5},
+         TDevelopment::Radial},
+        {"shifted cylinder", {.T = 10, .B = 10, .H = 10, .shift = 1}, TDevelopment::None},
+        {"elliptical cylinder, flat ends", {.T = 10, .B = 10, .H = 10, .topWidth = 6, .bottomWidth = 6},
+         TDevelopment::Triangulated},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_part(c.part, 40);
+        TDevelopmentPlan plan;
+        developed_pattern(&plan);
+        EXPECT_EQ(kind_name(plan.kind), std::string(kind_name(c.kind)));
+    }
+}
+
+TEST_F(ConeFlatPattern, NearestRingPoint)
+{
+    const struct {
+        float angle;
+        std::size_t n, expected;
+    } cases[] = {{0, 40, 0}, {4.4f, 40, 0}, {4.6f, 40, 1}, {90, 40, 10}, {359, 40, 40},
+                 {360, 40, 40}, {400, 40, 40}, {-5, 40, 0}, {180, 360, 180}, {NAN, 40, 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(nearest_ring_point(c.angle, c.n), c.expected) << c.angle;
+}
+
+// A triangulated pattern takes its seam and bend lines from its own side
+// lines, the ones nearest the angles asked for, and gets the extents box.
+TEST_F(ConeFlatPattern, TriangulatedSeamAndBendLinesLieOnItsSideLines)
+{
+    ui.checked["SeamLineCheckBox"] = ui.checked["BendLinesCheckBox"] = true;
+    ui.values["BendSpinBox"] = 4;
+    set_part({.T = 6, .B = 10, .H = 6, .shift = 2, .topWidth = 4}, 40);
+    Mycone.SeamAngle = 46; // nearest ring point 5 (45 degrees)
+    TDevelopmentPlan plan;
+    const TFlatPattern pattern = developed_pattern(&plan);
+    ASSERT_EQ(plan.kind, TDevelopment::Triangulated);
+    plot_shape(cad);
+
+    const auto seam = lines_on(DevelopLayers::Seam);
+    ASSERT_EQ(seam.size(), 1u);
+    EXPECT_EQ(key_of(seam[0].first, seam[0].second), key_of(pattern.top[5], pattern.bottom[5]));
+    const auto bends = lines_on(DevelopLayers::Bend);
+    ASSERT_EQ(bends.size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(key_of(bends[k].first, bends[k].second),
+                  key_of(pattern.top[10 * (k + 1)], pattern.bottom[10 * (k + 1)]));
+    EXPECT_TRUE(ui.visible.value("SeamDisplay", false));
+    EXPECT_TRUE(ui.visible.value("BendDisplay", false));
+
+    EXPECT_EQ(lines_on(DevelopLayers::Box).size(), 4u);
+    const TSettings &s = cad.CadSettings();
+    EXPECT_EQ(ui.texts.value("BoundingBoxLabel"),
+              QString::asprintf("%.2f X %.2f", s.max_x - s.min_x, s.max_y - s.min_y));
+    EXPECT_EQ(FlatAngle, 180.0f);
+
+    // A positive end angle keeps the bend lines away, as in every pattern.
+    set_part({.T = 6, .B = 10, .H = 6, .shift = 2, .topAngle = 5, .topWidth = 4}, 40);
+    plot_shape(cad);
+    EXPECT_TRUE(lines_on(DevelopLayers::Bend).empty());
+}
+
+// An elliptical cone with similar ends is walked at its apex, and its seam
+// line at 180 degrees joins the side line of ring point 180.
+TEST_F(ConeFlatPattern, SimilarEllipsesSeamAtTheApex)
+{
+    ui.checked["SeamLineCheckBox"] = true;
+    set_part({.T = 6, .B = 12, .H = 8, .topWidth = 4, .bottomWidth = 8}, 360);
+    Mycone.SeamAngle = 180;
+    TDevelopmentPlan plan;
+    const TFlatPattern pattern = developed_pattern(&plan);
+    ASSERT_EQ(plan.kind, TDevelopment::ApexWalk);
+    EXPECT_NEAR(plan.apex.Y, -16.0, 1e-5);
+    plot_shape(cad);
+    EXPECT_NEAR(FlatAngle, pattern.flatAngle, 1e-3);
+    const auto seam = lines_on(DevelopLayers::Seam);
+    ASSERT_EQ(seam.size(), 1u);
+    EXPECT_NEAR(seam[0].first.x, pattern.top[180].x, 1e-3);
+    EXPECT_NEAR(seam[0].first.y, pattern.top[180].y, 1e-3);
+    EXPECT_NEAR(seam[0].second.x, pattern.bottom[180].x, 1e-3);
+    EXPECT_NEAR(seam[0].second.y, pattern.bottom[180].y, 1e-3);
+}
+
+} // namespace
