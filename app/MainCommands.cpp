@@ -3,6 +3,7 @@
 
 #include "CommitEdit.h"
 #include "ConeCalculate.h"
+#include "ConeControls.h"
 #include "ConeEditCommit.h"
 #include "ConeOps.h"
 #include "ConeTypes.h"
@@ -38,7 +39,7 @@ void TMainForm::ConeHeightChange(QObject *Sender)
         refresh_after_calculate();
 }
 
-void TMainForm::ConeHeightEnter(QObject *) { set_calculated_edit_color(true, QStringLiteral("ConeHeight")); }
+void TMainForm::ConeHeightEnter(QObject *) { set_calculated_edit_color(true, controlName(ConeControl::ConeHeight)); }
 
 void TMainForm::NumSegmentsChange(QObject *Sender) { CalculateMenuClick(Sender); }
 
