@@ -8,6 +8,7 @@
 #include "ConeModelFakeUi.h"
 #include "ConeOps.h"
 #include "ConeTypes.h"
+#include "Scene3D.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +121,22 @@ TEST_F(ConeCalculateTest, RefusesEndAnglesOfNinetyDegreesOrMore)
             EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
         }
     }
+}
+
+// Repaired fault: top diameter 4, height 2 and a side angle of 1E-9 derive a
+// bottom diameter of 2.3e11, whose 3D mesh once overflowed the weld grid's
+// arithmetic. The derivation now ends the calculation with its message
+// before any ring, mesh or drawing is built.
+TEST_F(ConeCalculateTest, NearlyFlatSideEndsWithTheMessageAndBuildsNoMesh)
+{
+    ui.texts = {{"TopDiameter", "4"}, {"ConeHeight", "2"}, {"SideAngle", "1E-9"},
+                {"SheetWidth", "48"}, {"SheetHeight", "96"}};
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(NoPartMessage)});
+    EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
+    EXPECT_TRUE(scene3D().Mesh1.Data.Normals.empty());
+    EXPECT_TRUE(TopRing.empty());
+    EXPECT_TRUE(BottomRing.empty());
+    EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
+    EXPECT_EQ(ui.cadDraw("CadDraw2").Elements().Count(), 0);
 }

@@ -1,0 +1,15 @@
+// The DXF reader on any bytes (see CadFileFuzz.h for what is checked).
+#include "CadFileFuzz.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzApp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return cad_file_fuzz::run(data, size, ctDxf, "dxf", [](TSettings &s, TElements &e, std::string_view b) {
+        return read_dxf(s, e, b, 0xFFFFFFFFu);
+    });
+}
