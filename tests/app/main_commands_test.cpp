@@ -169,7 +169,8 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
              EXPECT_EQ(MainForm->TopDiameter->text(), "6");
              EXPECT_EQ(MainForm->LargeRadius->text(), "11.1803");
          }},
-        {"MenuSave3DCAD", "the 3D wire-frame export", {}, {}},
+        {"MenuSave3DCAD", nullptr, [&] { rightCone(); answerFile(dir.filePath("frame.dxf")); },
+         [&] { EXPECT_GT(QFileInfo(dir.filePath("frame.dxf")).size(), 100); }},
         {"MenuPrintToPDF", nullptr,
          [&] {
              rightCone();
@@ -179,7 +180,8 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
              EXPECT_GT(QFileInfo(pattern).size(), 1000);
              EXPECT_EQ(seam.opened, QStringList{pattern});
          }},
-        {"MenuSaveFlatCAD", "the CAD export", {}, {}},
+        {"MenuSaveFlatCAD", nullptr, [&] { rightCone(); answerFile(dir.filePath("flat.dxf")); },
+         [&] { EXPECT_GT(QFileInfo(dir.filePath("flat.dxf")).size(), 100); }},
         {"MenuPrintCover", nullptr,
          [&] {
              rightCone();
@@ -227,9 +229,17 @@ TEST_F(MainCommandsTest, EveryCommandFoundByNameDoesItsWork)
         {"MenuAbout", nullptr, {}, shownDialog("AboutBox")},
         {"Button1", nullptr, typedOnly, labelIs(&TMainForm::AngleA, "160.9969")},
         {"CalcButton", nullptr, typedOnly, labelIs(&TMainForm::WidthX, "22.0539")},
-        {"SaveCADResult", "the CAD export", {}, {}},
+        {"SaveCADResult", nullptr, [&] { rightCone(); answerFile(dir.filePath("result.cdl")); },
+         [&] { EXPECT_GT(QFileInfo(dir.filePath("result.cdl")).size(), 100); }},
         {"ZoomAllResult", nullptr, [&] { rightCone(); unfit(&TMainForm::CadDraw1); }, isFitted(&TMainForm::CadDraw1)},
-        {"SaveCADSheet", "the CAD export", {}, {}},
+        {"SaveCADSheet", nullptr,
+         [&] {
+             MainForm->SheetWidth->setText("60");
+             MainForm->SheetHeight->setText("60");
+             rightCone();
+             answerFile(dir.filePath("sheet.igs"));
+         },
+         [&] { EXPECT_GT(QFileInfo(dir.filePath("sheet.igs")).size(), 100); }},
         {"ZoomAllSheet", nullptr,
          [&] {
              MainForm->SheetWidth->setText("60");
