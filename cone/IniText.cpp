@@ -90,12 +90,18 @@ bool is_valid_utf8(std::string_view bytes)
 
 TIniText::TIniText(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    // Every byte-order mark at the start goes, not only the first: the text
+    // is written without one, and a second mark left on the first line would
+    // turn into the file's own mark when that text is read again.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
         std::string_view line = bytes.substr(0, lf);
-        if (!line.empty() && line.back() == '\r')
+        // Every CR before the line end goes ("\r\r\n" too): a CR kept at the
+        // end of a line would be written as CR LF and read the next time as a
+        // line end, so the line would mean something else once written.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines_.emplace_back(line);
         if (lf == std::string_view::npos)

@@ -1,7 +1,8 @@
 // The INI text of the part files and the settings file, read and written by
 // our own code so that the files keep their form:
 //   - sections and keys compare without regard to (ASCII) case;
-//   - reading accepts a UTF-8 byte-order mark and CR LF or LF line ends;
+//   - reading drops the UTF-8 byte-order marks at the start and the CRs at the
+//     end of each line, so CR LF and LF line ends both read;
 //   - writing gives LF line ends and no byte-order mark;
 //   - a key already present keeps its place and takes the new value, a new key
 //     goes after the last key of its section, a new section at the end;

@@ -1,5 +1,7 @@
 #include "PartFile.h"
 
+#include <QStringDecoder>
+
 #include "IniText.h"
 
 #include <algorithm>
@@ -37,9 +39,15 @@ std::optional<long long> parseInteger(std::string_view text)
     return v;
 }
 
-QString fromUtf8(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 } // namespace
+
+QString part_text_from_utf8(std::string_view bytes)
+{
+    // QString::fromUtf8 would drop a byte-order mark at the start of the
+    // value, and the text would then be written back without it.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
 
 int part_units_from_text(std::string_view text)
 {
@@ -114,10 +122,10 @@ TPartFileRead read_part_file(std::string_view bytes)
     if (const auto seam = value(controlRow(ConeControl::SeamSpinBox).fileKey))
         r.inputs.SeamAngle = seam_angle_from_text(*seam);
     if (const auto name = value(PartNameKey))
-        r.inputs.PartName = fromUtf8(*name);
+        r.inputs.PartName = part_text_from_utf8(*name);
     for (ConeControl c : part_file_edits())
         if (const auto text = value(controlRow(c).fileKey))
-            r.inputs.text(c) = fromUtf8(*text);
+            r.inputs.text(c) = part_text_from_utf8(*text);
     return r;
 }
 

@@ -72,6 +72,9 @@ std::optional<QByteArray> write_part_file(std::string_view present, const TPartI
 
 // "Units": an integer 0 to 2; any other text gives 0.
 int part_units_from_text(std::string_view text);
+// A value's bytes as text, malformed UTF-8 replaced, a leading byte-order mark
+// kept as a character (so that the value is written back as it was read).
+QString part_text_from_utf8(std::string_view bytes);
 // "SeamAngle": a number with a point or a comma; any other text gives 0.
 double seam_angle_from_text(std::string_view text);
 // "SeamAngle" as written: shortest form up to 15 significant digits, point.

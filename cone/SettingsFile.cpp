@@ -35,7 +35,7 @@ TSettingsValues read_settings(std::string_view bytes)
     if (const auto units = value("Units"))
         v.Units = part_units_from_text(*units);
     if (const auto file = value("ConeFile"))
-        v.ConeFile = QString::fromUtf8(file->data(), static_cast<qsizetype>(file->size()));
+        v.ConeFile = part_text_from_utf8(*file);
     auto flag = [&value](const char *key, bool &target) {
         if (const auto text = value(key))
             if (const auto b = parseBool(*text))

@@ -238,3 +238,33 @@ TEST(SettingsFile, ValuesRead)
         EXPECT_EQ(v.ShowSeam, c.seam) << c.text;
     }
 }
+
+// Writing what was read gives a file that reads to the same values, also for
+// files no writer of ours made (found by fuzzing the reader and writer).
+TEST(SettingsFile, MalformedFilesReadTheSameAfterWriting)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        // A second byte-order mark would become the file's own one once the
+        // first is dropped by the writer, and the header would start to count.
+        "\xEF\xBB\xBF\xEF\xBB\xBF[quenlar]\r\nUnits=2\r\n"s,
+        // A stray CR before CR LF: the header and key end in CR.
+        "[quenlar]\r\r\nunits=2\r\r\nShowSeam=1\r\r\n"s,
+        // A value that starts with byte-order marks keeps them.
+        "[Quenlar]\nUnits=1\nConeFile=\xEF\xBB\xBF\xEF\xBB\xBF/root\n"s,
+        "[Q\xEF\xBB\xBFlar]\nUnits=2\n[Quenlar]\nu$nits=2\ncounits=1\nconefile=Cx=1\n;c\n"s,
+    };
+    for (const std::string &c : cases) {
+        const TSettingsValues v = read_settings(c);
+        const auto bytes = write_settings(c, v);
+        ASSERT_TRUE(bytes) << c;
+        const TSettingsValues again = read_settings(view(*bytes));
+        EXPECT_EQ(again.Units, v.Units) << c;
+        EXPECT_EQ(again.ConeFile, v.ConeFile) << c;
+        EXPECT_EQ(again.ShowSeam, v.ShowSeam) << c;
+    }
+    EXPECT_EQ(read_settings(cases[0]).Units, 2);
+    EXPECT_EQ(read_settings(cases[1]).Units, 2);
+    EXPECT_TRUE(read_settings(cases[1]).ShowSeam);
+    EXPECT_EQ(read_settings(cases[2]).ConeFile, QString(2, QChar(0xFEFF)) + QStringLiteral("/root"));
+}
