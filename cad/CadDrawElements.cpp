@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 void TElement::Assign(const TElement &Source)
 {
@@ -46,6 +47,48 @@ int TElement::Index() const
     return -1;
 }
 
+TElementPool::~TElementPool() = default;
+
+TElement *TElementPool::Make(TElements *Elements)
+{
+    Slot *slot = nullptr;
+    if (FFree) {
+        slot = FFree;
+        FFree = std::launder(reinterpret_cast<FreeLink *>(slot->bytes))->Next;
+    } else {
+        if (FUnusedInLast == 0) {
+            FBlocks.push_back(std::make_unique_for_overwrite<Slot[]>(BlockSlots));
+            FUnusedInLast = BlockSlots;
+        }
+        slot = &FBlocks.back()[BlockSlots - FUnusedInLast];
+        --FUnusedInLast;
+    }
+    return new (slot->bytes) TElement(Elements);
+}
+
+void TElementPool::Free(TElement *Element)
+{
+    Element->~TElement();
+    auto *slot = reinterpret_cast<Slot *>(Element);
+    new (slot->bytes) FreeLink{FFree};
+    FFree = slot;
+}
+
+void TElementPool::Release()
+{
+    FFree = nullptr;
+    FBlocks.clear();
+    FUnusedInLast = 0;
+}
+
+void TElements::Clear()
+{
+    for (TElement *e : FItems)
+        e->~TElement();
+    FItems.clear();
+    FPool.Release();
+}
+
 TElement *TElements::Add()
 {
     return Insert(Count());
@@ -54,22 +97,24 @@ TElement *TElements::Add()
 TElement *TElements::Insert(int Index)
 {
     Index = std::clamp(Index, 0, Count());
-    auto e = std::make_unique<TElement>(this);
+    // Room first, so that nothing is to be undone when the list cannot grow.
+    if (FItems.size() == FItems.capacity())
+        FItems.reserve(std::max<std::size_t>(16, 2 * FItems.size()));
+    TElement *e = FPool.Make(this);
     e->FID = FNextID++;
     e->FIndexHint = Index;
     if (Index < Count())
         FPositionsStale = true; // the elements behind it move up
-    TElement *raw = e.get();
-    FItems.insert(FItems.begin() + Index, std::move(e));
-    return raw;
+    FItems.insert(FItems.begin() + Index, e);
+    return e;
 }
 
 TElement *TElements::FindItemID(int ID)
 {
-    for (auto &e : FItems)
+    for (TElement *e : FItems)
         if (e->FID == ID) {
             e->FElements = this;
-            return e.get();
+            return e;
         }
     return nullptr;
 }
@@ -78,7 +123,7 @@ TElement *TElements::GetElement(int Index) const
 {
     if (Index < 0 || Index >= Count())
         return nullptr;
-    return FItems[static_cast<std::size_t>(Index)].get();
+    return FItems[static_cast<std::size_t>(Index)];
 }
 
 void TElements::SetElement(int Index, const TElement &Value)
@@ -91,7 +136,9 @@ void TElements::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())
         return;
+    TElement *e = FItems[static_cast<std::size_t>(Index)];
     FItems.erase(FItems.begin() + Index);
+    FPool.Free(e);
     FPositionsStale = true;
 }
 
@@ -106,8 +153,17 @@ void TElements::RenumberPositions() const
 
 void TElements::ClearDeleted()
 {
-    if (std::erase_if(FItems, [](const std::unique_ptr<TElement> &e) { return e->Deleted(); }) > 0)
-        FPositionsStale = true;
+    std::size_t kept = 0;
+    for (TElement *e : FItems) {
+        if (e->Deleted())
+            FPool.Free(e);
+        else
+            FItems[kept++] = e;
+    }
+    if (kept == FItems.size())
+        return;
+    FItems.resize(kept);
+    FPositionsStale = true;
 }
 
 void TElements::Draw()

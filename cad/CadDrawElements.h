@@ -157,6 +157,10 @@ public:
 private:
     friend class TElements;
 
+    // What a pass over the list reads and what freeing an element touches
+    // (the owner, the text, the kind and the flags) come first, in the first
+    // 64 bytes; the coordinates follow.
+    QString FText;
     std::int32_t Fetype = 0;
     TAlphaColor FLineColor = 0;
     TAlphaColor FFillColor = 0;
@@ -168,10 +172,48 @@ private:
     std::int32_t Fdeletenumber = 0;
     std::intptr_t FTag = 0;
     coordsx FCoords;
-    QString FText;
     int FID = -1;
     // The position last known; checked before it is trusted.
     mutable int FIndexHint = -1;
+};
+
+// The storage of one list's elements: slots in blocks of a few hundred, so
+// that elements made one after another lie one after another in memory, and
+// freeing one gives its slot back to the list without a call to the heap and
+// without touching its neighbours or any other memory. Freed slots are taken
+// again first.
+class TElementPool {
+public:
+    TElementPool() = default;
+    ~TElementPool();
+    TElementPool(const TElementPool &) = delete;
+    TElementPool &operator=(const TElementPool &) = delete;
+
+    // A new element owned by Elements.
+    TElement *Make(TElements *Elements);
+    // Destroys the element (made by this pool) and keeps its slot.
+    void Free(TElement *Element);
+    // Gives every block back to the heap; every element made must be freed
+    // (or its list destroyed) first.
+    void Release();
+
+private:
+    // Slots start on a cache line.
+    struct alignas(64) Slot {
+        alignas(TElement) unsigned char bytes[sizeof(TElement)];
+    };
+    static constexpr std::size_t BlockSlots = 256;
+
+    std::vector<std::unique_ptr<Slot[]>> FBlocks;
+    // A freed slot holds the link to the slot freed before it.
+    struct FreeLink {
+        Slot *Next;
+    };
+
+    // Slots of the last block not yet used.
+    std::size_t FUnusedInLast = 0;
+    // The slot freed last (taken first), or none.
+    Slot *FFree = nullptr;
 };
 
 class TElements {
@@ -182,13 +224,13 @@ public:
         : FCadDraw(CadDraw), FHost(Host)
     {
     }
-    virtual ~TElements() = default;
+    virtual ~TElements() { Clear(); }
     TElements(const TElements &) = delete;
     TElements &operator=(const TElements &) = delete;
 
     int Count() const { return static_cast<int>(FItems.size()); }
     // Frees every element.
-    void Clear() { FItems.clear(); }
+    void Clear();
 
     TElement *Add();
     // Inserts a new element at Index (clamped into 0..Count).
@@ -250,7 +292,9 @@ private:
     bool FChanged = false;
     std::intptr_t FTag = 0;
     int FNextID = 0;
-    std::vector<std::unique_ptr<TElement>> FItems;
+    // The elements in order; each lives in FPool.
+    std::vector<TElement *> FItems;
+    TElementPool FPool;
     // Some element's known position is out of date.
     mutable bool FPositionsStale = false;
 };

@@ -299,3 +299,44 @@ TEST(CadElements, ListAssignKeepsOwnerAndCopiesTexts)
 }
 
 } // namespace
+
+// Elements live in blocks of their list, and freed ones give their places to
+// new ones: the list keeps its order, identities and texts through freeing and
+// making many, and a new element in a freed place starts empty.
+TEST(CadElements, ManyElementsThroughFreedPlaces)
+{
+    TElements list;
+    for (int i = 0; i < 1000; ++i) {
+        TElement *e = addElement(list, 2, {double(i)});
+        e->SetText(QString("text %1").arg(i));
+        e->SetDeleted(i % 3 == 0);
+    }
+    list.ClearDeleted();
+    ASSERT_EQ(list.Count(), 666);
+    for (int k = 0; k < list.Count(); ++k) {
+        const TElement *e = list.GetElement(k);
+        const int i = static_cast<int>(e->GetCoord(1));
+        EXPECT_NE(i % 3, 0);
+        EXPECT_EQ(e->ID(), i);
+        EXPECT_EQ(e->text(), QString("text %1").arg(i));
+        EXPECT_EQ(e->Index(), k);
+    }
+    for (int i = 0; i < 400; ++i) {
+        TElement *e = list.Insert(i * 2);
+        EXPECT_EQ(e->Etype(), 0);
+        EXPECT_EQ(e->GetCoord(1), 0.0);
+        EXPECT_TRUE(e->text().isEmpty());
+        EXPECT_FALSE(e->Deleted());
+        EXPECT_EQ(e->FElements, &list);
+        EXPECT_EQ(e->ID(), 1000 + i);
+        e->SetText("new");
+    }
+    ASSERT_EQ(list.Count(), 1066);
+    EXPECT_EQ(list.GetElement(798)->ID(), 1399);
+    EXPECT_EQ(list.FindItemID(1399)->Index(), 798);
+    while (list.Count() > 500)
+        list.Delete(list.Count() / 2);
+    EXPECT_EQ(list.Count(), 500);
+    list.Clear();
+    EXPECT_EQ(addElement(list, 1, {5})->GetCoord(1), 5.0);
+}
