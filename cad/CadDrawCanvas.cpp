@@ -16,6 +16,9 @@ bool is_fin(double v) { return std::isfinite(v); }
 // Larger than any screen; QImage refuses more anyway.
 constexpr int kMaxSide = 32767;
 
+// Lines handed to the painter at once, at most.
+constexpr std::size_t kLineBatch = 1024;
+
 // Beyond this radius in pixels an arc is stroked as a chain of clipped
 // segments instead of a canvas curve.
 constexpr double kMaxCurveRadius = 50000.0;
@@ -68,12 +71,27 @@ bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r
     return true;
 }
 
-TCadCanvas::TCadCanvas() = default;
+TCadCanvas::TCadCanvas() { UpdateClipBounds(); }
 
 TCadCanvas::~TCadCanvas()
 {
     if (FPainter)
         FPainter->end();
+}
+
+void TCadCanvas::UpdateClipBounds()
+{
+    const double m = 4.0 + 2.0 * std::max(1.0, FStrokeThickness);
+    FClipBounds = QRectF(-m, -m, FImage.width() + 2.0 * m, FImage.height() + 2.0 * m);
+}
+
+void TCadCanvas::FlushLines() const
+{
+    if (FPendingLines.empty())
+        return;
+    if (FPainter)
+        FPainter->drawLines(FPendingLines.data(), static_cast<int>(FPendingLines.size()));
+    FPendingLines.clear();
 }
 
 void TCadCanvas::SetSize(int W, int H)
@@ -84,6 +102,7 @@ void TCadCanvas::SetSize(int W, int H)
         return;
     const bool open = FPainter != nullptr;
     if (open) {
+        FlushLines();
         FPainter->end();
         FPainter.reset();
     }
@@ -91,6 +110,7 @@ void TCadCanvas::SetSize(int W, int H)
         FImage = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
     else
         FImage = QImage();
+    UpdateClipBounds();
     if (open && !FImage.isNull())
         FPainter = std::make_unique<QPainter>(&FImage);
     ForgetPainterState();
@@ -112,6 +132,7 @@ void TCadCanvas::EndScene()
         return;
     if (--FDepth == 0) {
         if (FPainter) {
+            FlushLines();
             FPainter->end();
             FPainter.reset();
         }
@@ -120,7 +141,11 @@ void TCadCanvas::EndScene()
     }
 }
 
-QPainter *TCadCanvas::Target() { return FPainter.get(); }
+QPainter *TCadCanvas::Target()
+{
+    FlushLines();
+    return FPainter.get();
+}
 
 const QFont &TCadCanvas::Font()
 {
@@ -134,6 +159,7 @@ void TCadCanvas::Clear(quint32 argb)
     if (FImage.isNull())
         return;
     if (FPainter) {
+        FPendingLines.clear(); // painted over anyway
         const QPainter::CompositionMode mode = FPainter->compositionMode();
         FPainter->setCompositionMode(QPainter::CompositionMode_Source);
         FPainter->fillRect(FImage.rect(), QColor::fromRgba(argb));
@@ -164,6 +190,7 @@ void TCadCanvas::ApplyPen(QPainter &p)
     if (FPainterPen == TPainterPen::Stroke && FPenColor == FStrokeColor && FPenThickness == FStrokeThickness &&
         FPenDash == FDash)
         return;
+    FlushLines(); // they wait with the pen the painter holds
     p.setPen(MakePen());
     FPainterPen = TPainterPen::Stroke;
     FPenColor = FStrokeColor;
@@ -212,12 +239,6 @@ void TCadCanvas::StrokeLine(QPainter &p, double x1, double y1, double x2, double
     p.drawLine(QLineF(x1, y1, x2, y2));
 }
 
-QRectF TCadCanvas::ClipBounds() const
-{
-    const double m = 4.0 + 2.0 * std::max(1.0, FStrokeThickness);
-    return QRectF(-m, -m, FImage.width() + 2.0 * m, FImage.height() + 2.0 * m);
-}
-
 bool TCadCanvas::ClipRect(QRectF &r) const
 {
     // By hand rather than QRectF::intersected, which turns a rectangle of
@@ -247,8 +268,14 @@ void TCadCanvas::PaintLine(QPainter &p, const QPen &pen, double x1, double y1, d
 void TCadCanvas::Line(double x1, double y1, double x2, double y2)
 {
     TCadScene scene(*this);
-    if (QPainter *p = Target())
-        StrokeLine(*p, x1, y1, x2, y2, ClipBounds());
+    if (!FPainter || !ClipSegment(x1, y1, x2, y2, FClipBounds))
+        return;
+    ApplyPen(*FPainter);
+    if (FPendingLines.capacity() == 0)
+        FPendingLines.reserve(kLineBatch);
+    FPendingLines.emplace_back(x1, y1, x2, y2);
+    if (FPendingLines.size() >= kLineBatch)
+        FlushLines();
 }
 
 void TCadCanvas::Arc(double cx, double cy, double rx, double ry, double start, double sweep)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TCadCanvas {
 public:
@@ -22,7 +23,12 @@ public:
     TCadCanvas(const TCadCanvas &) = delete;
     TCadCanvas &operator=(const TCadCanvas &) = delete;
 
-    const QImage &Image() const { return FImage; }
+    // The bitmap, with every line drawn so far on it.
+    const QImage &Image() const
+    {
+        FlushLines();
+        return FImage;
+    }
     int Width() const { return FImage.width(); }
     int Height() const { return FImage.height(); }
     // Gives the bitmap W by H pixels (negative sizes count as 0). The new
@@ -41,7 +47,13 @@ public:
 
     // Stroke and fill state (kept between primitives).
     void SetStrokeColor(quint32 argb) { FStrokeColor = argb; }
-    void SetStrokeThickness(double w) { FStrokeThickness = w; }
+    void SetStrokeThickness(double w)
+    {
+        if (w == FStrokeThickness)
+            return;
+        FStrokeThickness = w;
+        UpdateClipBounds();
+    }
     void SetDash(Qt::PenStyle dash) { FDash = dash; }
     void SetFillColor(quint32 argb) { FFillColor = argb; }
     quint32 StrokeColor() const { return FStrokeColor; }
@@ -53,7 +65,9 @@ public:
 
     // Primitives in bitmap pixels, drawn with the state above on the bitmap.
     // Each opens a scene of its own when it is called outside one.
-    // Non-finite input draws nothing.
+    // Non-finite input draws nothing. Lines in a row with one pen are handed
+    // to the painter together (before any other primitive, pen change or
+    // look at the bitmap), which draws them as it would one by one.
     void Line(double x1, double y1, double x2, double y2);
     // Arc on the ellipse around centre with radii (rx, ry); angles in
     // degrees measured clockwise on the screen from the positive x axis.
@@ -71,7 +85,7 @@ public:
     std::function<void()> OnChanged;
 
     // The bitmap enlarged by a margin that no visible stroke reaches past.
-    QRectF ClipBounds() const;
+    QRectF ClipBounds() const { return FClipBounds; }
 
     // A line on any painter (the bitmap's or the printer's), clipped to clip
     // first; non-finite ends draw nothing.
@@ -79,7 +93,11 @@ public:
                           const QRectF &clip);
 
 private:
+    // The open painter (or none), after the lines waiting for it are drawn.
     QPainter *Target();
+    // Draws the lines waiting for the painter.
+    void FlushLines() const;
+    void UpdateClipBounds();
     // Cuts r to ClipBounds(); false when nothing of it lies inside.
     bool ClipRect(QRectF &r) const;
     // A filled shape: fill colour, no outline; otherwise the pen, no fill.
@@ -103,6 +121,9 @@ private:
     Qt::PenStyle FDash = Qt::SolidLine;
     quint32 FFillColor = 0xFFFFFFFFu;
     std::unique_ptr<QFont> FFont;
+    QRectF FClipBounds;
+    // Clipped lines waiting for the painter, all with the pen it holds.
+    mutable std::vector<QLineF> FPendingLines;
 
     // What the open painter was last given.
     enum class TPainterPen { Unknown, None, Stroke };

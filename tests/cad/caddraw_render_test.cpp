@@ -589,3 +589,47 @@ TEST_F(RenderFixture, ZoomAllCentresTheIsoView)
     EXPECT_NEAR((left + right) / 2.0, 200.0, 2.0);
     EXPECT_NEAR((top + bottom) / 2.0, 150.0, 2.0);
 }
+
+// Lines in a row are handed to the painter together. What shows must be what
+// drawing them one by one shows: the same pixels, the last drawn on top, every
+// line before a shape beneath it, and a look at the bitmap in the middle of a
+// scene sees every line drawn so far.
+TEST_F(RenderFixture, LinesDrawnTogetherShowAsOneByOne)
+{
+    constexpr quint32 kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+    const quint32 colours[] = {kRed, kGreen, kBlue, kWhite};
+    auto drawLines = [&](TCadDraw &cad) {
+        // More lines than go to the painter at once, crossing each other,
+        // with a pen change now and then and a box in the middle.
+        for (int i = 0; i < 3000; ++i) {
+            const double a = i * 0.7;
+            const quint32 c = colours[(i / 7) % 4];
+            cad.DrawLine2(60 + 55 * std::cos(a), 60 + 55 * std::sin(a), 0, 60 - 40 * std::cos(a * 1.3),
+                          60 - 40 * std::sin(a * 1.3), 0, c, i % 50 == 0 ? 2 : 0);
+            if (i == 1500) {
+                cad.Canvas().SetFillColor(kBlue);
+                cad.Canvas().Rectangle(QRectF(50, 50, 20, 20), true);
+            }
+        }
+    };
+    TCadDraw oneByOne;
+    oneToOne(oneByOne, 120, 120);
+    oneByOne.Canvas().Clear(kBlack);
+    drawLines(oneByOne); // each line its own scene, so drawn at once
+
+    TCadDraw together;
+    oneToOne(together, 120, 120);
+    together.Canvas().Clear(kBlack);
+    together.Canvas().BeginScene();
+    drawLines(together);
+    EXPECT_EQ(together.Bitmap(), oneByOne.Bitmap()); // seen in the middle of the scene
+    together.Canvas().EndScene();
+    EXPECT_EQ(together.Bitmap(), oneByOne.Bitmap());
+
+    // A clear in the middle of a scene leaves no line of before it.
+    together.Canvas().BeginScene();
+    together.DrawLine2(0, 10, 0, 100, 10, 0, kRed, 0);
+    together.Canvas().Clear(kBlack);
+    together.Canvas().EndScene();
+    EXPECT_EQ(countLit(together, kBlack), 120 * 120);
+}
