@@ -2,10 +2,17 @@
 //
 // - ClearDeleted with half of the elements marked deleted, and deleting every
 //   element one by one (delete_element), at 1k, 10k and 100k elements: both
-//   linear, so 100k costs about ten times 10k.
+//   linear, so 100k costs about ten times 10k. ClearDeleted is timed twice:
+//   on one drawing just filled (its elements still in the caches, which hold
+//   10k elements but not 100k), and with every size working through 100k
+//   elements in all (100 drawings of 1k, 10 of 10k, one of 100k), so that
+//   every size meets the same caches and the ratio shows the growth of the
+//   work alone.
 // - Redraw of 100,000 short and 100,000 long lines against a plain QPainter
 //   drawing the same lines with the same pen on the same bitmap, in the same
-//   run; the ratios are printed after the table.
+//   run, each repeated five times in a random order; the ratios of the
+//   fastest repetitions (the least disturbed by the rest of the machine) are
+//   printed after the table.
 // - Calculate of the right cone 6 / 10 / 4 from its typed dimensions, end to
 //   end (derivation, 3D rings and mesh, flat pattern, sheet), without a window.
 #include <benchmark/benchmark.h>
@@ -21,7 +28,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <map>
 #include <random>
 #include <string>
@@ -51,23 +62,59 @@ void fill_lines(TCadDraw &cad, int n, bool longLines)
     }
 }
 
-void BM_ClearDeleted(benchmark::State &state)
+// Fills the drawing with n short lines anew and marks every other one deleted.
+void fill_half_deleted(TCadDraw &cad, int n)
+{
+    cad.Elements().Clear();
+    fill_lines(cad, n, false);
+    for (int i = 0; i < n; i += 2)
+        cad.Elements().GetElement(i)->SetDeleted(true);
+}
+
+void BM_ClearDeletedWarm(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     TCadDraw cad;
     for (auto _ : state) {
         state.PauseTiming();
-        cad.Elements().Clear();
-        fill_lines(cad, n, false);
-        for (int i = 0; i < n; i += 2)
-            cad.Elements().GetElement(i)->SetDeleted(true);
+        fill_half_deleted(cad, n);
         state.ResumeTiming();
         cad.Elements().ClearDeleted();
         benchmark::DoNotOptimize(cad.Elements().Count());
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ClearDeleted)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ClearDeletedWarm)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+constexpr int ClearDeletedElements = 100000;
+
+// The time given is per drawing: the time of all of them over their number.
+void BM_ClearDeleted(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TCadDraw>> drawings;
+    for (int k = 0; k < ClearDeletedElements / n; ++k)
+        drawings.push_back(std::make_unique<TCadDraw>());
+    for (auto _ : state) {
+        for (auto &cad : drawings)
+            fill_half_deleted(*cad, n);
+        const auto start = std::chrono::steady_clock::now();
+        for (auto &cad : drawings)
+            cad->Elements().ClearDeleted();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / static_cast<double>(drawings.size()));
+        benchmark::DoNotOptimize(drawings.front()->Elements().Count());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ClearDeleted)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_DeleteOneByOne(benchmark::State &state)
 {
@@ -105,13 +152,15 @@ TCadDraw &redraw_drawing(bool longLines)
     return *cad;
 }
 
+double fastest(const std::vector<double> &times) { return *std::min_element(times.begin(), times.end()); }
+
 void BM_Redraw(benchmark::State &state)
 {
     TCadDraw &cad = redraw_drawing(state.range(0) != 0);
     for (auto _ : state)
         cad.Redraw();
 }
-BENCHMARK(BM_Redraw)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->ArgName("long")->Arg(0)->Arg(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // The same lines at the same pixels, drawn with the same pen by a plain
 // QPainter on a bitmap of the same size and format, after the same clear.
@@ -137,7 +186,7 @@ void BM_RedrawPlainPainter(benchmark::State &state)
             p.drawLine(line);
     }
 }
-BENCHMARK(BM_RedrawPlainPainter)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawPlainPainter)->ArgName("long")->Arg(0)->Arg(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // The main window as the model sees it: the typed texts of a right cone
 // 6 / 10 / 4 inches on a 48 by 96 sheet; everything else is ignored.
@@ -176,17 +225,36 @@ void BM_Calculate6104(benchmark::State &state)
 }
 BENCHMARK(BM_Calculate6104)->Unit(benchmark::kMillisecond);
 
-// The console table, and the time per iteration of every run kept by name.
+// The console table, and the time per iteration of every run kept by name
+// (in milliseconds, the unit of every benchmark here): the fastest of the
+// repetitions where a benchmark is repeated.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const Run &run : runs) {
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastest[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                singles[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    std::optional<double> time(const std::string &name) const
+    {
+        if (const auto m = fastest.find(name); m != fastest.end())
+            return m->second;
+        if (const auto s = singles.find(name); s != singles.end())
+            return s->second;
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> fastest;
+    std::map<std::string, double> singles;
 };
 
 } // namespace
@@ -194,21 +262,27 @@ public:
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the redraw and of its baseline take turns, so that a
+    // slow spell of the machine does not fall on one side only.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto ratio = [&](const std::string &a, const std::string &b) {
-        const auto x = reporter.seconds.find(a);
-        const auto y = reporter.seconds.find(b);
-        if (x == reporter.seconds.end() || y == reporter.seconds.end() || y->second <= 0.0)
+        const auto x = reporter.time(a);
+        const auto y = reporter.time(b);
+        if (!x || !y || *y <= 0.0)
             return;
-        std::printf("%-40s %6.2f x %s\n", a.c_str(), x->second / y->second, b.c_str());
+        std::printf("%-40s %6.2f x %s\n", a.c_str(), *x / *y, b.c_str());
     };
     std::printf("\nRatios in this run:\n");
     ratio("BM_Redraw/long:0", "BM_RedrawPlainPainter/long:0");
     ratio("BM_Redraw/long:1", "BM_RedrawPlainPainter/long:1");
-    for (const char *name : {"BM_ClearDeleted", "BM_DeleteOneByOne"}) {
+    for (const char *name : {"BM_ClearDeleted", "BM_ClearDeletedWarm", "BM_DeleteOneByOne"}) {
         ratio(std::string(name) + "/100000", std::string(name) + "/10000");
         ratio(std::string(name) + "/10000", std::string(name) + "/1000");
     }
