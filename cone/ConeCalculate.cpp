@@ -139,6 +139,19 @@ void refresh_after_calculate()
     update_non_used_edits();
 }
 
+namespace {
+
+// The rings of the part, or the message that the dimensions make none.
+bool make_part_rings()
+{
+    if (make_cone(false))
+        return true;
+    coneUi().myMessage(QString::fromLatin1(NoPartMessage), QString(), 0, QString());
+    return false;
+}
+
+} // namespace
+
 bool calculate()
 {
     TConeUi &ui = coneUi();
@@ -166,7 +179,8 @@ bool calculate()
         pose.TopAnchorX = Mycone.TopShift;
         pose.TopPlaneRotationY = Mycone.TopAngle;
         Mycone.SeamAngle = text_to_float(ui.text(controlName(ConeControl::SeamSpinBox)));
-        make_cone(false);
+        if (!make_part_rings())
+            return false;
         plot_shape(cad1, &sheetDrawing());
         return true;
     }
@@ -178,7 +192,8 @@ bool calculate()
         if (!calculate_cylinder_items())
             return false;
         pose.TopAnchorY = -Mycone.ConeHeight;
-        make_cone(false);
+        if (!make_part_rings())
+            return false;
         display_cylinder_drawing(cad1);
         display_regular_cylinder_dims();
         return true;
@@ -186,7 +201,8 @@ bool calculate()
     if (!calculate_regular_items())
         return false;
     pose.TopAnchorY = -Mycone.ConeHeight;
-    make_cone(false);
+    if (!make_part_rings())
+        return false;
     // A sector the drawing refuses (after its message) ends the calculation:
     // no sheet and no result labels for it.
     if (!display_regular_cone_drawing(cad1))

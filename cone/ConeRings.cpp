@@ -257,7 +257,18 @@ void make_mesh()
     scene.changed();
 }
 
-void make_cone(bool print)
+namespace {
+
+bool finite_points(const TPathArray &ring)
+{
+    return std::all_of(ring.begin(), ring.end(), [](const TPathPoint &p) {
+        return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
+    });
+}
+
+} // namespace
+
+bool make_cone(bool print)
 {
     TScene3D &scene = scene3D();
     make_circle(TopCircle, 0.0f, Mycone.TopDiameter / 2.0f);
@@ -278,6 +289,19 @@ void make_cone(bool print)
         else
             make_plane_ellipse(BottomRing, scene.BottomPlane);
     }
+    if (!finite_points(TopRing) || !finite_points(BottomRing) || !finite_points(TopCircle) ||
+        !finite_points(BottomCircle)) {
+        TopRing.clear();
+        BottomRing.clear();
+        TopCircle.clear();
+        BottomCircle.clear();
+        if (!print) {
+            scene.Mesh1.Data.clear();
+            scene.changed();
+        }
+        return false;
+    }
     if (!print)
         make_mesh();
+    return true;
 }

@@ -18,8 +18,10 @@
 #include <cstdint>
 
 // Rebuilds TopCircle, BottomCircle, TopRing and BottomRing from Mycone with
-// RingResolution points; with print false it also rebuilds Mesh1.
-void make_cone(bool print);
+// RingResolution points; with print false it also rebuilds Mesh1. False, with
+// all four rings and the mesh empty, when a ring point is not finite (an end
+// plane that meets a side line nowhere near the part).
+bool make_cone(bool print);
 
 // Replaces the ring with RingResolution points of the circle of that radius
 // about (xOffset, 0, 0); no points when RingResolution is 0 or less.

@@ -140,3 +140,19 @@ TEST_F(ConeCalculateTest, NearlyFlatSideEndsWithTheMessageAndBuildsNoMesh)
     EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
     EXPECT_EQ(ui.cadDraw("CadDraw2").Elements().Count(), 0);
 }
+
+// Found by fuzzing: a part 1E-42 tall under a top inclined by 4 degrees. The
+// inclined plane meets the side lines nowhere near the part, so its ring was
+// not finite; the calculation now ends with the message and builds no mesh.
+TEST_F(ConeCalculateTest, EndPlaneThatMissesThePartEndsWithTheMessage)
+{
+    ui.texts = {{"TopDiameter", "2"}, {"ConeHeight", "1E-42"}, {"SideAngle", "1"}, {"TopAngle", "4"},
+                {"SheetWidth", "48"}, {"SheetHeight", "96"}};
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(NoPartMessage)});
+    EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
+    EXPECT_TRUE(TopRing.empty());
+    EXPECT_TRUE(BottomRing.empty());
+    EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
+    EXPECT_EQ(ui.cadDraw("CadDraw2").Elements().Count(), 0);
+}
