@@ -22,6 +22,7 @@
 #include "ConeCalculate.h"
 #include "ConeTypes.h"
 #include "ConeUi.h"
+#include "KeepingReporter.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -32,7 +33,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <map>
 #include <random>
 #include <string>
@@ -225,38 +225,6 @@ void BM_Calculate6104(benchmark::State &state)
 }
 BENCHMARK(BM_Calculate6104)->Unit(benchmark::kMillisecond);
 
-// The console table, and the time per iteration of every run kept by name
-// (in milliseconds, the unit of every benchmark here): the fastest of the
-// repetitions where a benchmark is repeated.
-class KeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            std::string name = run.run_name.function_name;
-            if (!run.run_name.args.empty())
-                name += "/" + run.run_name.args;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                fastest[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                singles[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::optional<double> time(const std::string &name) const
-    {
-        if (const auto m = fastest.find(name); m != fastest.end())
-            return m->second;
-        if (const auto s = singles.find(name); s != singles.end())
-            return s->second;
-        return std::nullopt;
-    }
-
-private:
-    std::map<std::string, double> fastest;
-    std::map<std::string, double> singles;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -273,11 +241,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto ratio = [&](const std::string &a, const std::string &b) {
-        const auto x = reporter.time(a);
-        const auto y = reporter.time(b);
-        if (!x || !y || *y <= 0.0)
+        // The fastest of the repetitions where a benchmark is repeated.
+        const double x = reporter.time(a, "min");
+        const double y = reporter.time(b, "min");
+        if (x <= 0.0 || y <= 0.0)
             return;
-        std::printf("%-40s %6.2f x %s\n", a.c_str(), *x / *y, b.c_str());
+        std::printf("%-40s %6.2f x %s\n", a.c_str(), x / y, b.c_str());
     };
     std::printf("\nRatios in this run:\n");
     ratio("BM_Redraw/long:0", "BM_RedrawPlainPainter/long:0");

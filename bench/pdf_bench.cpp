@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CommitEdit.h"
+#include "KeepingReporter.h"
 #include "ConeCalculate.h"
 #include "MainUnit.h"
 #include "PrintFlatPattern.h"
@@ -68,28 +69,15 @@ void BM_FlatPatternPdf(benchmark::State &state)
 BENCHMARK(BM_CalculatePart)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlatPatternPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Prints the runs and keeps the medians.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians; // in the benchmarks' unit (ms)
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.medians["BM_CalculatePart"];
-    const double pdf = reporter.medians["BM_FlatPatternPdf"];
+    const double base = reporter.time("BM_CalculatePart", "median");
+    const double pdf = reporter.time("BM_FlatPatternPdf", "median");
     if (base > 0 && pdf > 0)
         std::printf("Flat-pattern PDF: median %.2f ms, %.2f x the calculation of the part (%.2f ms)\n", pdf, pdf / base,
                     base);

@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "CadDrawMain.h"
+#include "KeepingReporter.h"
 #include "TestApp.h"
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
@@ -138,29 +138,16 @@ BENCHMARK(BM_PickElement)->Apply(configure);
 BENCHMARK(BM_FullRedraw)->Apply(configure);
 BENCHMARK(BM_WheelStep)->Apply(configure);
 
-// Prints the runs and keeps the medians.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians; // in the benchmarks' unit (ms)
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &m = reporter.medians;
-    const double walk = m["BM_WalkElements"], none = m["BM_PickNothing"], hit = m["BM_PickElement"];
-    const double redraw = m["BM_FullRedraw"], wheel = m["BM_WheelStep"];
+    const auto median = [&reporter](const char *name) { return reporter.time(name, "median"); };
+    const double walk = median("BM_WalkElements"), none = median("BM_PickNothing"), hit = median("BM_PickElement");
+    const double redraw = median("BM_FullRedraw"), wheel = median("BM_WheelStep");
     if (walk > 0 && none > 0 && hit > 0)
         std::printf("Pick in %d elements: %.3f ms finding nothing, %.3f ms finding one (%.2f x and %.2f x a bare "
                     "walk of %.3f ms; %.1f %% and %.1f %% of 10 ms)\n",

@@ -47,8 +47,6 @@ int TElement::Index() const
     return -1;
 }
 
-TElementPool::~TElementPool() = default;
-
 TElement *TElementPool::Make(TElements *Elements)
 {
     Slot *slot = nullptr;

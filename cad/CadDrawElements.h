@@ -185,7 +185,6 @@ private:
 class TElementPool {
 public:
     TElementPool() = default;
-    ~TElementPool();
     TElementPool(const TElementPool &) = delete;
     TElementPool &operator=(const TElementPool &) = delete;
 
