@@ -63,22 +63,9 @@ protected:
     // builds the rings.
     void set_part(const Part &p)
     {
-        Mycone = TConeData{};
-        Mycone.TopDiameter = p.T;
-        Mycone.BottomDiameter = p.B;
-        Mycone.ConeHeight = p.H;
-        Mycone.TopShift = p.shift;
-        Mycone.TopAngle = p.topAngle;
-        Mycone.BottomAngle = p.bottomAngle;
-        Mycone.TopEllipseWidth = p.topWidth;
-        Mycone.BottomEllipseWidth = p.bottomWidth;
+        setCalculatedPart(p);
         Mycone.IsCylinder = p.cylinder;
         Mycone.Overlap = p.overlap;
-        TPreview3D &pose = preview3D();
-        pose.TopPlaneRotationY = p.topAngle;
-        pose.BottomPlaneRotationY = p.bottomAngle;
-        pose.TopAnchorX = p.shift;
-        pose.TopAnchorY = -p.H;
         make_cone(true);
     }
 

@@ -131,21 +131,8 @@ protected:
     // at the given resolution.
     static void set_part(const TestPart &p, int resolution)
     {
-        Mycone = TConeData{};
-        Mycone.TopDiameter = p.T;
-        Mycone.BottomDiameter = p.B;
-        Mycone.ConeHeight = p.H;
-        Mycone.TopShift = p.shift;
-        Mycone.TopAngle = p.topAngle;
-        Mycone.BottomAngle = p.bottomAngle;
-        Mycone.TopEllipseWidth = p.topWidth;
-        Mycone.BottomEllipseWidth = p.bottomWidth;
+        setCalculatedPart(p);
         Mycone.IsCylinder = p.cylinder();
-        TPreview3D &pose = preview3D();
-        pose.TopPlaneRotationY = p.topAngle;
-        pose.BottomPlaneRotationY = p.bottomAngle;
-        pose.TopAnchorX = p.shift;
-        pose.TopAnchorY = -p.H;
         RingResolution = resolution;
         make_cone(true);
     }
