@@ -220,16 +220,25 @@ TEST_F(ConeDrawingsTest, RightConeWithOverlapMeasuresFromTheOverlapLine)
     const double a1 = (90.0 - Mycone.AngleA / 2.0) / Deg;
     EXPECT_NEAR(ol.Point1.x - Mycone.LargeRadius * std::cos(a1), 0.5 * std::sin(a1), 1e-5);
 
-    EXPECT_FLOAT_EQ(Mycone.InnerCordOverlap, static_cast<float>(2.0 * ol.Point2.x));
-    EXPECT_FLOAT_EQ(Mycone.OuterCordOverlap, static_cast<float>(2.0 * ol.Point1.x));
-    EXPECT_FLOAT_EQ(Mycone.WidthXOverlap, static_cast<float>(2.0 * ol.Point1.x));
-    EXPECT_FLOAT_EQ(Mycone.HeightYOverlap, static_cast<float>(Mycone.LargeRadius - ol.Point2.y));
+    // By hand: R = 5 sqrt 5, r = 3 sqrt 5, and the sector's edges stand
+    // a1 = 90 - 180 / sqrt 5 = 9.50155 degrees above the x axis
+    // (sin a1 = 0.165074, cos a1 = 0.986281). Each end of the overlap line is
+    // a corner moved half the overlap, 0.5, outward across the edge: by
+    // (0.5 sin a1, -0.5 cos a1). So the chords through the overlap line's ends
+    // are 2 (R cos a1 + 0.5 sin a1) = 22.21899 and 2 (r cos a1 + 0.5 sin a1) =
+    // 13.39742, and the height from its inner end to the outer arc is
+    // R - (r sin a1 - 0.5 cos a1) = 10.56613.
+    EXPECT_NEAR(Mycone.OuterCordOverlap, 22.21899, 5e-5);
+    EXPECT_NEAR(Mycone.WidthXOverlap, 22.21899, 5e-5);
+    EXPECT_NEAR(Mycone.InnerCordOverlap, 13.39742, 5e-5);
+    EXPECT_NEAR(Mycone.HeightYOverlap, 10.56613, 5e-5);
     EXPECT_NEAR(Mycone.InnerCord, 13.2323, 5e-5); // the plain chords stay
 
     display_regular_cone_dims();
-    EXPECT_EQ(ui.texts["WidthX"], myformat(Mycone.WidthXOverlap));
-    EXPECT_EQ(ui.texts["OuterCord"], myformat(Mycone.OuterCordOverlap));
-    EXPECT_EQ(ui.texts["HeightY"], myformat(Mycone.HeightYOverlap));
+    EXPECT_EQ(ui.texts["WidthX"], "22.219");
+    EXPECT_EQ(ui.texts["OuterCord"], "22.219");
+    EXPECT_EQ(ui.texts["InnerCord"], "13.3974");
+    EXPECT_EQ(ui.texts["HeightY"], "10.5661");
 }
 
 TEST_F(ConeDrawingsTest, RightConeAboveHalfCircle)
