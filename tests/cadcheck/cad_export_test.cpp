@@ -26,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -277,6 +279,43 @@ TEST_F(CadExportTest, GeneralDevelopmentTurnedToTheOrigin)
         }
     }
     EXPECT_GE(turned, 1);
+}
+
+// A shifted part is developed by walking the apex angles of its ring points,
+// so its flat angle grows a little with the number of points: the export
+// turns its 150-point rebuild by 90 minus half that rebuild's own angle. The
+// two straight edges, the same side line of the part cut open, then stand as
+// mirror images about the vertical.
+TEST_F(CadExportTest, ShiftedPartExportStandsSymmetricAboutTheVertical)
+{
+    type({{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}, {"TopShift", "2"},
+          {"SheetWidth", "48"}, {"SheetHeight", "96"}});
+    calculate();
+    ASSERT_GT(flat().Elements().Count(), 0);
+    const QString path = saveAction(MainForm->MenuSaveFlatCAD, "shifted.dxf");
+    EXPECT_TRUE(seam.messages.empty());
+    ReadBack back(path);
+    // The straight edges are the two longest lines by far: the curved edges
+    // are polylines of short steps.
+    std::vector<std::pair<double, const TElement *>> lines;
+    for (int i = 0; i < back.elements.Count(); ++i) {
+        const TElement &e = *back.elements[i];
+        if (e.Etype() == etLine)
+            lines.emplace_back(std::hypot(e.GetCoord(4) - e.GetCoord(1), e.GetCoord(5) - e.GetCoord(2)), &e);
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GT(lines[1].first, 5.0 * lines[2].first);
+    EXPECT_NEAR(lines[0].first, lines[1].first, 1e-3);
+    // Each edge's direction as an angle from 0 up to 180 degrees: mirror
+    // images about the vertical have angles that add up to 180.
+    double sum = 0.0;
+    for (int k = 0; k < 2; ++k) {
+        const TElement &e = *lines[static_cast<std::size_t>(k)].second;
+        const double a = std::atan2(e.GetCoord(5) - e.GetCoord(2), e.GetCoord(4) - e.GetCoord(1)) * 57.2957795131;
+        sum += std::fmod(a + 360.0, 180.0);
+    }
+    EXPECT_NEAR(sum, 180.0, 0.01);
 }
 
 TEST_F(CadExportTest, FailuresAreReported)

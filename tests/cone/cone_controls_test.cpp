@@ -53,11 +53,21 @@ TEST(ConeControls, PartFileKeysInTheirOrder)
 
 TEST(ConeControls, LengthEditsAreTheOnesReadInTheUnitOfMeasure)
 {
+    // The edits that hold a length: the part's seven (diameters, height, top
+    // shift, side length, ellipse widths), the overlap, the sheet size and the
+    // two clearances. The angles, the spin boxes and the result labels (the
+    // radii and chords among them, which are written, never read) are not.
+    const std::set<std::string> lengths = {"TopDiameter", "BottomDiameter", "ConeHeight", "TopShift",
+                                           "SideLength", "TopEllipseWidth", "BottomEllipseWidth", "Overlap",
+                                           "SheetWidth", "SheetHeight", "XClearenceEdit", "YClearenceEdit"};
+    std::set<std::string> found;
     for (const ConeControlRow &row : ConeControls)
-        EXPECT_EQ(is_length_edit(controlName(row.control)),
-                  row.kind == ControlKind::Edit && row.measure == ControlMeasure::Length)
-            << row.name;
-    EXPECT_FALSE(is_length_edit(QStringLiteral("TopDiametre")));
+        if (is_length_edit(controlName(row.control)))
+            found.insert(row.name);
+    EXPECT_EQ(found, lengths);
+    for (const char *name : {"TopAngle", "BottomAngle", "SideAngle", "SeamSpinBox", "LargeRadius", "WidthX",
+                             "OuterCord", "TopDiametre", ""})
+        EXPECT_FALSE(is_length_edit(QString::fromLatin1(name))) << name;
 }
 
 // The fake window accepts every name of the table and fails the test for any

@@ -101,10 +101,10 @@ TEST_F(ConeDerivation, InputCombinations)
         EXPECT_FALSE(Mycone.IsCylinder) << c.name;
         EXPECT_TRUE(ui.boxes.isEmpty()) << c.name;
         EXPECT_TRUE(ui.status.isEmpty()) << c.name;
-        // The camera limits follow the larger of bottom diameter and height.
-        const float m2 = std::max(Mycone.BottomDiameter, Mycone.ConeHeight);
-        EXPECT_FLOAT_EQ(CameraZMin, -8 * m2) << c.name;
-        EXPECT_FLOAT_EQ(CameraZMax, -2 * m2) << c.name;
+        // Every row ends with a bottom diameter of 10 and a height of at most
+        // 4: the camera stays between 8 and 2 bottom diameters away.
+        EXPECT_FLOAT_EQ(CameraZMin, -80.0f) << c.name;
+        EXPECT_FLOAT_EQ(CameraZMax, -20.0f) << c.name;
     }
 }
 

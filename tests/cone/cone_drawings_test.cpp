@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -218,16 +220,25 @@ TEST_F(ConeDrawingsTest, RightConeWithOverlapMeasuresFromTheOverlapLine)
     const double a1 = (90.0 - Mycone.AngleA / 2.0) / Deg;
     EXPECT_NEAR(ol.Point1.x - Mycone.LargeRadius * std::cos(a1), 0.5 * std::sin(a1), 1e-5);
 
-    EXPECT_FLOAT_EQ(Mycone.InnerCordOverlap, static_cast<float>(2.0 * ol.Point2.x));
-    EXPECT_FLOAT_EQ(Mycone.OuterCordOverlap, static_cast<float>(2.0 * ol.Point1.x));
-    EXPECT_FLOAT_EQ(Mycone.WidthXOverlap, static_cast<float>(2.0 * ol.Point1.x));
-    EXPECT_FLOAT_EQ(Mycone.HeightYOverlap, static_cast<float>(Mycone.LargeRadius - ol.Point2.y));
+    // By hand: R = 5 sqrt 5, r = 3 sqrt 5, and the sector's edges stand
+    // a1 = 90 - 180 / sqrt 5 = 9.50155 degrees above the x axis
+    // (sin a1 = 0.165074, cos a1 = 0.986281). Each end of the overlap line is
+    // a corner moved half the overlap, 0.5, outward across the edge: by
+    // (0.5 sin a1, -0.5 cos a1). So the chords through the overlap line's ends
+    // are 2 (R cos a1 + 0.5 sin a1) = 22.21899 and 2 (r cos a1 + 0.5 sin a1) =
+    // 13.39742, and the height from its inner end to the outer arc is
+    // R - (r sin a1 - 0.5 cos a1) = 10.56613.
+    EXPECT_NEAR(Mycone.OuterCordOverlap, 22.21899, 5e-5);
+    EXPECT_NEAR(Mycone.WidthXOverlap, 22.21899, 5e-5);
+    EXPECT_NEAR(Mycone.InnerCordOverlap, 13.39742, 5e-5);
+    EXPECT_NEAR(Mycone.HeightYOverlap, 10.56613, 5e-5);
     EXPECT_NEAR(Mycone.InnerCord, 13.2323, 5e-5); // the plain chords stay
 
     display_regular_cone_dims();
-    EXPECT_EQ(ui.texts["WidthX"], myformat(Mycone.WidthXOverlap));
-    EXPECT_EQ(ui.texts["OuterCord"], myformat(Mycone.OuterCordOverlap));
-    EXPECT_EQ(ui.texts["HeightY"], myformat(Mycone.HeightYOverlap));
+    EXPECT_EQ(ui.texts["WidthX"], "22.219");
+    EXPECT_EQ(ui.texts["OuterCord"], "22.219");
+    EXPECT_EQ(ui.texts["InnerCord"], "13.3974");
+    EXPECT_EQ(ui.texts["HeightY"], "10.5661");
 }
 
 TEST_F(ConeDrawingsTest, RightConeAboveHalfCircle)
@@ -497,6 +508,76 @@ SheetReport extentOf(TCadDraw &cad)
     return rep;
 }
 
+// The outline elements (edges, arcs and overlap lines) of each copy on the
+// plain or the turned sheet, by the copy's apex. A copy starts with its arcs,
+// centred on its apex; its lines follow them.
+std::map<std::pair<double, double>, std::vector<const TElement *>> outlinesOn(TCadDraw &cad2, bool turned)
+{
+    std::map<std::pair<double, double>, std::vector<const TElement *>> copies;
+    std::vector<const TElement *> *current = nullptr;
+    for (int i = 0; i < cad2.Elements().Count(); ++i) {
+        const TElement &e = *cad2.Elements().GetElement(i);
+        if (e.LineColor() != SheetColors::Piece && e.LineColor() != SheetColors::Overlap)
+            continue;
+        if (e.Etype() == etArc) {
+            const bool onTurned = e.GetCoord(1) > 0.0;
+            current = onTurned == turned ? &copies[{e.GetCoord(1), e.GetCoord(2)}] : nullptr;
+        }
+        if (current)
+            current->push_back(&e);
+    }
+    return copies;
+}
+
+// The exact distance from (x, y) to a line or an arc.
+double distanceTo(const TElement &e, double x, double y)
+{
+    if (e.Etype() == etLine) {
+        const double x1 = e.GetCoord(1), y1 = e.GetCoord(2);
+        const double dx = e.GetCoord(4) - x1, dy = e.GetCoord(5) - y1;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+    }
+    const double cx = e.GetCoord(1), cy = e.GetCoord(2), r = e.GetCoord(4);
+    const double sa = e.GetCoord(5), ea = e.GetCoord(6);
+    const double sweep = ea > sa ? ea - sa : ea - sa + 360.0;
+    const double at = std::fmod(std::atan2(y - cy, x - cx) * Deg - sa + 720.0, 360.0);
+    if (at <= sweep)
+        return std::fabs(std::hypot(x - cx, y - cy) - r);
+    return std::min(std::hypot(x - cx - r * std::cos(sa / Deg), y - cy - r * std::sin(sa / Deg)),
+                    std::hypot(x - cx - r * std::cos(ea / Deg), y - cy - r * std::sin(ea / Deg)));
+}
+
+// Points along a copy's outline: the sampled reach of each element, and the
+// points of its arcs that lie furthest out along the axes.
+std::vector<std::pair<double, double>> outlinePoints(const std::vector<const TElement *> &copy)
+{
+    std::vector<std::pair<double, double>> pts;
+    for (const TElement *e : copy) {
+        reach(*e, pts);
+        if (e->Etype() != etArc)
+            continue;
+        const double sa = e->GetCoord(5), ea = e->GetCoord(6) > sa ? e->GetCoord(6) : e->GetCoord(6) + 360.0;
+        for (double a : {0.0, 90.0, 180.0, 270.0, 360.0, 450.0, 540.0, 630.0})
+            if (a >= sa && a <= ea)
+                pts.emplace_back(e->GetCoord(1) + e->GetCoord(4) * std::cos(a / Deg),
+                                 e->GetCoord(2) + e->GetCoord(4) * std::sin(a / Deg));
+    }
+    return pts;
+}
+
+// The least distance between the outlines of two copies.
+double clearanceBetween(const std::vector<const TElement *> &a, const std::vector<const TElement *> &b)
+{
+    double nearest = 1e18;
+    for (const auto &[from, to] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (const auto &[x, y] : outlinePoints(*from))
+            for (const TElement *e : *to)
+                nearest = std::min(nearest, distanceTo(*e, x, y));
+    return nearest;
+}
+
 TEST_F(ConeDrawingsTest, NestingCountsWithAndWithoutOverlap)
 {
     struct Case {
@@ -532,76 +613,119 @@ TEST_F(ConeDrawingsTest, NestingCountsWithAndWithoutOverlap)
 
 TEST_F(ConeDrawingsTest, NestedCopiesLieOnTheirSheetAndFillIt)
 {
-    struct Part {
-        double top, bottom, height; // sectors of 161, 200, 251, 271, 349 degrees
+    struct Case {
+        double top, bottom, height, overlap;
+        double sheetW, sheetH;
+        std::size_t columns, turnedColumns; // worked out by hand; 0 where not
     };
-    const Part parts[] = {{6, 10, 4}, {2, 10, 6}, {2, 10, 4.1}, {2, 10, 3.5}, {2, 10, 1}};
-    for (const Part &p : parts) {
-        for (double overlap : {0.0, 0.75}) {
-            cad1.Elements().Clear();
-            cad2.Elements().Clear();
-            sheetWidth = 61.3;
-            sheetHeight = 97.9;
-            xClearance = 0.25;
-            yClearance = 0.4;
-            derive(p.top, p.bottom, p.height, overlap);
-            ASSERT_TRUE(display_regular_cone_drawing(cad1));
-            display_regular_sheet(cad2);
-            const double tol = 1e-4;
-            for (bool turned : {false, true}) {
-                const double W = turned ? sheetHeight : sheetWidth;
-                const double H = turned ? sheetWidth : sheetHeight;
-                const double E = turned ? sheetHeight : 0.0;
-                const SheetReport rep = copiesOn(cad2, turned);
-                const std::int64_t count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
-                SCOPED_TRACE(testing::Message() << "A " << Mycone.AngleA << " overlap " << overlap << " turned "
-                                                << turned);
-                ASSERT_EQ(rep.copies, count);
-                ASSERT_GT(count, 0);
-                // Wholly on the sheet, with the clearances at the right and
-                // bottom edges.
-                EXPECT_GE(rep.minX, E - W - tol);
-                EXPECT_LE(rep.maxX, E - xClearance + tol);
-                EXPECT_GE(rep.minY, yClearance - tol);
-                EXPECT_LE(rep.maxY, H + tol);
-                // And full: the copy one pitch further left or one step
-                // higher would leave the sheet.
-                const SheetReport one = [&] {
-                    TCadDraw probe;
-                    draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
-                    return extentOf(probe);
-                }();
-                std::set<double> xs, ys;
-                for (int i = 0; i < cad2.Elements().Count(); ++i) {
-                    const TElement &e = *cad2.Elements().GetElement(i);
-                    if (e.Etype() == etArc && e.LineColor() == SheetColors::Piece && (e.GetCoord(1) > 0) == turned) {
-                        xs.insert(e.GetCoord(1));
-                        ys.insert(e.GetCoord(2));
-                    }
+    std::vector<Case> cases;
+    for (const double overlap : {0.0, 0.75}) {
+        // Sectors of 161, 200, 251, 271, 349 degrees.
+        for (const auto &[top, bottom, height] :
+             {std::tuple{6.0, 10.0, 4.0}, std::tuple{2.0, 10.0, 6.0}, std::tuple{2.0, 10.0, 4.1},
+              std::tuple{2.0, 10.0, 3.5}, std::tuple{2.0, 10.0, 1.0}})
+            cases.push_back({top, bottom, height, overlap, 61.3, 97.9, 0, 0});
+    }
+    // Sheets at a column boundary. For 6/10/4 with an overlap of 1 a copy is
+    // 22.21899 wide over its overlap strips (worked out in
+    // RightConeWithOverlapMeasuresFromTheOverlapLine), so with the x
+    // clearance of 0.25 each column takes 22.46899: two columns need 44.938,
+    // three 67.407. The plain sheet 67.2 wide holds two, just short of a
+    // third; the turned sheet 45 wide holds two, just past its second. A
+    // pitch that left the strips out (22.05392 + 0.25 = 22.30392) would put a
+    // third column on the 67.2 sheet, its strips 0.085 from its neighbour's.
+    cases.push_back({6, 10, 4, 1.0, 67.2, 45, 2, 2});
+
+    xClearance = 0.25;
+    yClearance = 0.4;
+    for (const Case &c : cases) {
+        cad1.Elements().Clear();
+        cad2.Elements().Clear();
+        sheetWidth = c.sheetW;
+        sheetHeight = c.sheetH;
+        derive(c.top, c.bottom, c.height, c.overlap);
+        ASSERT_TRUE(display_regular_cone_drawing(cad1));
+        display_regular_sheet(cad2);
+        const double tol = 1e-4;
+        for (bool turned : {false, true}) {
+            const double W = turned ? sheetHeight : sheetWidth;
+            const double H = turned ? sheetWidth : sheetHeight;
+            const double E = turned ? sheetHeight : 0.0;
+            const SheetReport rep = copiesOn(cad2, turned);
+            const std::int64_t count = turned ? Mycone.SheetPiecesTurned : Mycone.SheetPieces;
+            SCOPED_TRACE(testing::Message() << "A " << Mycone.AngleA << " overlap " << c.overlap << " sheet " << W
+                                            << " x " << H);
+            ASSERT_EQ(rep.copies, count);
+            ASSERT_GT(count, 0);
+            // Wholly on the sheet, with the clearances at the right and
+            // bottom edges.
+            EXPECT_GE(rep.minX, E - W - tol);
+            EXPECT_LE(rep.maxX, E - xClearance + tol);
+            EXPECT_GE(rep.minY, yClearance - tol);
+            EXPECT_LE(rep.maxY, H + tol);
+            // And full: the copy one pitch further left or one step
+            // higher would leave the sheet.
+            const SheetReport one = [&] {
+                TCadDraw probe;
+                draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
+                return extentOf(probe);
+            }();
+            std::set<double> xs, ys;
+            for (int i = 0; i < cad2.Elements().Count(); ++i) {
+                const TElement &e = *cad2.Elements().GetElement(i);
+                if (e.Etype() == etArc && e.LineColor() == SheetColors::Piece && (e.GetCoord(1) > 0) == turned) {
+                    xs.insert(e.GetCoord(1));
+                    ys.insert(e.GetCoord(2));
                 }
-                ASSERT_EQ(static_cast<int>(xs.size() * ys.size()), count);
-                if (xs.size() > 1) {
-                    const double pitch = *std::next(xs.begin()) - *xs.begin();
-                    EXPECT_LT(*xs.begin() - pitch + one.minX, E - W);
-                }
-                if (ys.size() > 1) {
-                    const double step = *std::next(ys.begin()) - *ys.begin();
-                    EXPECT_GT(*ys.rbegin() + step + one.maxY, H);
-                    // A copy clears the circle of radius R + y clearance about
-                    // the apex of the copy below it, and touches it.
-                    TCadDraw probe;
-                    draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
-                    std::vector<std::pair<double, double>> pts;
-                    for (int i = 0; i < probe.Elements().Count(); ++i)
-                        reach(*probe.Elements().GetElement(i), pts);
-                    double nearest = 1e18;
-                    for (const auto &pt : pts)
-                        nearest = std::min(nearest, std::hypot(pt.first, pt.second + step));
-                    const double d = Mycone.LargeRadius + yClearance;
-                    EXPECT_GE(nearest, d - 1e-4);
-                    if (overlap == 0.0) {
-                        EXPECT_NEAR(nearest, d, 2e-3);
-                    }
+            }
+            ASSERT_EQ(static_cast<int>(xs.size() * ys.size()), count);
+            const std::size_t columns = turned ? c.turnedColumns : c.columns;
+            if (columns > 0) {
+                EXPECT_EQ(xs.size(), columns);
+            }
+            if (xs.size() > 1) {
+                const double pitch = *std::next(xs.begin()) - *xs.begin();
+                EXPECT_LT(*xs.begin() - pitch + one.minX, E - W);
+            }
+            // Neighbours in a row stand the x clearance apart, outline to
+            // outline with the overlap strips, and no further.
+            const auto outlines = outlinesOn(cad2, turned);
+            ASSERT_EQ(static_cast<std::int64_t>(outlines.size()), count);
+            double closest = 1e18, widest = 0.0;
+            std::size_t pairs = 0;
+            for (const auto &[apex, outline] : outlines) {
+                const auto right = xs.upper_bound(apex.first);
+                if (right == xs.end())
+                    continue;
+                const auto neighbour = outlines.find({*right, apex.second});
+                ASSERT_NE(neighbour, outlines.end());
+                const double gap = clearanceBetween(outline, neighbour->second);
+                closest = std::min(closest, gap);
+                widest = std::max(widest, gap);
+                ++pairs;
+            }
+            EXPECT_EQ(pairs, (xs.size() - 1) * ys.size());
+            if (pairs > 0) {
+                EXPECT_GE(closest, xClearance - tol);
+                EXPECT_LE(widest, xClearance + tol);
+            }
+            if (ys.size() > 1) {
+                const double step = *std::next(ys.begin()) - *ys.begin();
+                EXPECT_GT(*ys.rbegin() + step + one.maxY, H);
+                // A copy clears the circle of radius R + y clearance about
+                // the apex of the copy below it, and touches it.
+                TCadDraw probe;
+                draw_little_cone(probe, Mycone.SmallRadius, Mycone.LargeRadius, Mycone.AngleA, 0, 0);
+                std::vector<std::pair<double, double>> pts;
+                for (int i = 0; i < probe.Elements().Count(); ++i)
+                    reach(*probe.Elements().GetElement(i), pts);
+                double nearest = 1e18;
+                for (const auto &pt : pts)
+                    nearest = std::min(nearest, std::hypot(pt.first, pt.second + step));
+                const double d = Mycone.LargeRadius + yClearance;
+                EXPECT_GE(nearest, d - 1e-4);
+                if (c.overlap == 0.0) {
+                    EXPECT_NEAR(nearest, d, 2e-3);
                 }
             }
         }
