@@ -231,3 +231,24 @@ TEST_F(ConeCalculateTest, EndPlanesThatCrossEndTheCalculation)
                 << "side line " << i;
     }
 }
+
+// Repaired fault: a negative short axis was used as it was (-2 built a top
+// twisted half a turn, -3 ended with "Calculated Top Dia is <= 0"). It is a
+// bad number now, and the end it belongs to is calculated round.
+TEST_F(ConeCalculateTest, NegativeShortAxisIsReportedAndNotUsed)
+{
+    for (const char *width : {"-1", "-2", "-3"}) {
+        SCOPED_TRACE(width);
+        resetConeGlobals();
+        ui.plain.clear();
+        ui.boxes.clear();
+        ui.texts = {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"},
+                    {"TopShift", "1"},    {"TopEllipseWidth", width}};
+        EXPECT_TRUE(calculate());
+        EXPECT_EQ(ui.plain, QStringList{"Bad number in TopEllipseWidth"});
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        EXPECT_EQ(Mycone.TopEllipseWidth, 0.0f);
+        ASSERT_EQ(TopRing.size(), 40u);
+        EXPECT_NEAR(TopRing[10].Z, 2.0, 1e-5) << "the top's point at 90 degrees on +z, at its radius";
+    }
+}
