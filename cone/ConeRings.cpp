@@ -263,6 +263,10 @@ namespace {
 // Side lines checked besides those of the rings themselves: one every tenth
 // of a degree, so that a crossing between two ring points is not missed.
 constexpr std::int32_t EndPlaneCheckLines = 3600;
+// A side line closer than this to an end plane (the sine of 0.01 degrees)
+// counts as parallel to it: the plane would meet it thousands of part sizes
+// away, on a side that rounding decides.
+constexpr double ParallelSine = 1.7453e-4;
 
 // Where the part's sections shrink to nothing along its side lines, as the
 // share u of the way from the bottom end (u = 0) to the top end (u = 1): the
@@ -293,8 +297,8 @@ void section_limits(double &lower, double &upper)
 // The side lines through point i of the two ends' unprojected rings of count
 // points, the ones make_plane_ellipse projects along: each must meet the
 // bottom plane before the top plane, both within the section limits, and no
-// side line between two checked ones may run parallel to an end plane (the
-// plane's side of the line would change sign between them).
+// side line may run parallel to an end plane, or within 0.01 degrees of it
+// (between two checked ones, the plane's side of the line would change sign).
 bool side_lines_cut_in_order(std::int32_t count)
 {
     TPathArray top, bottom;
@@ -308,6 +312,7 @@ bool side_lines_cut_in_order(std::int32_t count)
     const auto dot3 = [](const TPoint3D &n, double x, double y, double z) {
         return double(n.X) * x + double(n.Y) * y + double(n.Z) * z;
     };
+    const auto norm3 = [&dot3](const TPoint3D &n) { return std::sqrt(dot3(n, n.X, n.Y, n.Z)); };
     double lower = 0.0, upper = 0.0;
     section_limits(lower, upper);
     double lastTopSide = 0.0, lastBottomSide = 0.0;
@@ -317,6 +322,10 @@ bool side_lines_cut_in_order(std::int32_t count)
         const double dx = double(T.X) - B.X, dy = double(T.Y) - B.Y, dz = double(T.Z) - B.Z;
         const double topSide = dot3(topNormal, dx, dy, dz);
         const double bottomSide = dot3(bottomNormal, dx, dy, dz);
+        const double tooClose = ParallelSine * std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(std::fabs(topSide) > tooClose * norm3(topNormal)) ||
+            !(std::fabs(bottomSide) > tooClose * norm3(bottomNormal)))
+            return false;
         if (i > 0 && (topSide * lastTopSide <= 0.0 || bottomSide * lastBottomSide <= 0.0))
             return false;
         lastTopSide = topSide;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -92,9 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz_check(finite_ring(TopRing) && finite_ring(BottomRing) && finite_ring(TopCircle) &&
                        finite_ring(BottomCircle),
                    "a calculation that succeeds builds finite rings");
+        // Within the rounding of the rings' coordinates.
+        float extent = Mycone.ConeHeight;
+        for (const TPathArray *ring : {&TopRing, &BottomRing})
+            for (const TPathPoint &p : *ring)
+                extent = std::max({extent, std::fabs(p.X), std::fabs(p.Y), std::fabs(p.Z)});
         bool rising = TopRing.size() == BottomRing.size();
         for (std::size_t i = 0; rising && i < TopRing.size(); ++i)
-            rising = get_absolute_ellipse_point(1, TopRing[i]).Y <= get_absolute_ellipse_point(2, BottomRing[i]).Y;
+            rising = get_absolute_ellipse_point(1, TopRing[i]).Y <=
+                     get_absolute_ellipse_point(2, BottomRing[i]).Y + 1e-5f * extent;
         fuzz_check(rising, "a calculation that succeeds has no side line running backwards");
         const TMeshData &mesh = scene3D().Mesh1.Data;
         fuzz_check(finite_ring(mesh.Vertices) && finite_ring(mesh.Normals),

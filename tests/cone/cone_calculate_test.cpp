@@ -193,6 +193,11 @@ TEST_F(ConeCalculateTest, EndPlanesThatCrossEndTheCalculation)
         {0, "4", "10", "6", "2", "70", "", false},
         {0, "4", "10", "6", "2", "30", "", true},
         {0, "10", "10", "20", "", "30", "", true},
+        // Side lines rising at 45 degrees: a bottom plane within 0.01
+        // degrees of them counts as parallel (it would meet them thousands
+        // of part sizes away, on a side that rounding decides).
+        {0, "4", "10", "3", "", "", "44.995", false},
+        {0, "4", "10", "3", "", "", "44.9", true},
         // A wide flat part: a top angle of 1 drops the top plane 33 mm over
         // the 1900 mm radius, below the bottom 20 mm beneath it.
         {2, "3760", "3800", "20", "", "1", "", false},
