@@ -40,6 +40,17 @@ bool end_angles_meet_sides()
     return false;
 }
 
+// End planes that cross within the part, or cut a side line at or beyond the
+// apex, leave no part between them: its side lines would run backwards in
+// the pattern.
+bool end_planes_meet_in_order()
+{
+    if (end_planes_cut_in_order())
+        return true;
+    coneUi().myMessage(QString::fromLatin1(CrossingEndPlanesMessage), QString(), 0, QString());
+    return false;
+}
+
 // The flat-pattern values of a modified part. Ends of the same perimeter (a
 // cylinder with an inclined end, an ellipse joined to the circle of its
 // perimeter) get the cylinder's values: the equivalent right cone would have
@@ -178,6 +189,8 @@ bool calculate()
         pose.TopAnchorY = -Mycone.ConeHeight;
         pose.TopAnchorX = Mycone.TopShift;
         pose.TopPlaneRotationY = Mycone.TopAngle;
+        if (!end_planes_meet_in_order())
+            return false;
         Mycone.SeamAngle = text_to_float(ui.text(controlName(ConeControl::SeamSpinBox)));
         if (!make_part_rings())
             return false;

@@ -19,6 +19,11 @@
 // after a reported error.
 bool calculate();
 
+// The message that ends a calculation of a part whose end planes cross
+// within it or cut a side line at or beyond the apex (end_planes_cut_in_order,
+// ConeRings.h); no ring, mesh or drawing is built for it.
+inline constexpr const char *CrossingEndPlanesMessage = "The end planes cross within the part or beyond its apex";
+
 // Reads the fifteen numeric edits (each with parse_check, lengths converted to
 // inches) into one record and assigns it, scaled down, to Mycone.
 void set_all_values_from_edits();

@@ -88,7 +88,8 @@ enum class ControlMeasure { Plain, Length, Angle };
 
 // The sets the model works through.
 enum ControlFlag : std::uint32_t {
-    // A main length: a committed value below 0.01 (other than 0) becomes 0.01.
+    // A main length: a negative value is a bad number, a committed value
+    // between 0 and 0.01 becomes 0.01.
     cfMainLength = 1u << 0,
     // Emptied by Clear Data.
     cfClearData = 1u << 1,

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-// Points of the circles the seam and bend lines are found on: one per degree.
-constexpr std::int32_t SeamCircleResolution = 360;
 
 void set_pen(TCadDraw &cad, std::uint32_t colour, int layer)
 {
@@ -47,14 +45,6 @@ void polyline(TCadDraw &cad, const std::vector<TDPoint> &points)
         line(cad, points[i - 1], points[i]);
 }
 
-TDPoint flat_point(double x, double y)
-{
-    TDPoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // The seam overlap in model units (the record holds plain inches).
 double overlap_in_model_units()
 {
@@ -76,87 +66,6 @@ TPathArray to_scene(const TPathArray &ring, int which)
 // The rings of the last make_cone in the scene frame.
 TPathArray top_scene() { return to_scene(TopRing, 1); }
 TPathArray bottom_scene() { return to_scene(BottomRing, 2); }
-
-// What a seam or bend line is placed on. Radial and apex developments: the
-// two 360-point end circles (one point per degree, projected onto inclined
-// or elliptical ends) walked at the apex; the line lies where the top
-// circle's summed angle reaches the angle's share of its total. Triangulated
-// developments: the pattern's own side lines, the one nearest the angle.
-struct TSeamSource {
-    TApexWalk top;
-    TApexWalk bottom;
-    TFlatPattern pattern;
-    bool triangulated = false;
-    bool valid = false;
-};
-
-TSeamSource seam_source()
-{
-    TSeamSource source;
-    if (TopRing.size() < 4)
-        return source;
-    const TDevelopmentPlan plan = plan_development(Mycone, top_scene(), bottom_scene());
-    if (plan.kind == TDevelopment::Triangulated) {
-        source.pattern = develop_by_triangles(top_scene(), bottom_scene());
-        source.triangulated = true;
-        source.valid = !source.pattern.empty();
-        return source;
-    }
-    if (plan.kind != TDevelopment::Radial && plan.kind != TDevelopment::ApexWalk)
-        return source;
-    TPathArray top, bottom;
-    make_bend_line_circle(SeamCircleResolution, top, 0.0f, Mycone.TopDiameter / 2.0f);
-    project_if_needed(top, true);
-    make_bend_line_circle(SeamCircleResolution, bottom, 0.0f, Mycone.BottomDiameter / 2.0f);
-    project_if_needed(bottom, false);
-    source.top = walk_at_apex(to_scene(top, 1), plan.apex);
-    source.bottom = walk_at_apex(to_scene(bottom, 2), plan.apex);
-    source.valid = !source.top.points.empty() && source.top.points.size() == source.bottom.points.size();
-    return source;
-}
-
-// The line across the pattern at a ring angle. On walked circles: between
-// the two circle points around the angle's share of the top circle's total,
-// and the bottom point on the same side line; the closing points when the sum
-// never reaches it. On a triangulated pattern: the side line of the nearest
-// ring point.
-void draw_seam_line(TCadDraw &cad, const TSeamSource &source, bool bend, float angle)
-{
-    if (!source.valid)
-        return;
-    TDPoint top, bottom;
-    if (source.triangulated) {
-        const std::size_t k = nearest_ring_point(angle, source.pattern.top.size() - 1);
-        top = source.pattern.top[k];
-        bottom = source.pattern.bottom[k];
-    } else {
-        const std::vector<double> &acc = source.top.angles;
-        const double target =
-            double(get_multiplier(angle, 0.0f, 360.0f, 0.0f, static_cast<float>(source.top.total())));
-        std::size_t k = acc.size() - 1;
-        for (std::size_t i = 0; i < acc.size(); ++i) {
-            if (acc[i] >= target) {
-                k = i;
-                break;
-            }
-        }
-        top = source.top.points[k];
-        bottom = source.bottom.points[k];
-        if (k > 0 && acc[k] > acc[k - 1] && target < acc[k]) {
-            const double t = std::max(0.0, (target - acc[k - 1]) / (acc[k] - acc[k - 1]));
-            const auto between = [t](const TDPoint &a, const TDPoint &b) {
-                return flat_point(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-            };
-            top = between(source.top.points[k - 1], top);
-            bottom = between(source.bottom.points[k - 1], bottom);
-        }
-    }
-    if (bend)
-        set_pen(cad, DevelopColors::Bend, DevelopLayers::Bend);
-    else
-        set_pen(cad, DevelopColors::Seam, DevelopLayers::Seam);
-    line(cad, top, bottom);
-}
 
 // Segments the bend lines divide: only a right cone's development (which the
 // PDF draws as one segment of the part) is ever segmented.
@@ -217,6 +126,50 @@ TFlatPattern pattern_for(const TDevelopmentPlan &plan, const TPathArray &top, co
         break;
     }
     return TFlatPattern{};
+}
+
+// What a seam or bend line is placed on: the developed pattern itself, as
+// the outline draws it, and the ring angle it spans (one segment's when a
+// right cone is developed in segments, else the whole turn).
+struct TSeamSource {
+    TFlatPattern pattern;
+    double span = 360.0;
+    bool throughApex = false;
+    bool valid = false;
+};
+
+TSeamSource seam_source()
+{
+    TSeamSource source;
+    if (TopRing.size() < 4)
+        return source;
+    const TPathArray top = top_scene(), bottom = bottom_scene();
+    const TDevelopmentPlan plan = plan_development(Mycone, top, bottom);
+    if (plan.kind != TDevelopment::Radial && plan.kind != TDevelopment::ApexWalk &&
+        plan.kind != TDevelopment::Triangulated)
+        return source;
+    source.pattern = pattern_for(plan, top, bottom);
+    source.throughApex = plan.kind != TDevelopment::Triangulated;
+    if (plan.kind == TDevelopment::Radial)
+        source.span = 360.0 / double(bend_segments());
+    source.valid = !source.pattern.empty();
+    return source;
+}
+
+// The line across the pattern at a ring angle: the developed side line of
+// the ring point at that angle, between two ring points the one at the same
+// place of both developed curves (side_line_at). Angles are taken within the
+// span the pattern covers.
+void draw_seam_line(TCadDraw &cad, const TSeamSource &source, bool bend, float angle)
+{
+    if (!source.valid)
+        return;
+    const TFlatSideLine side = side_line_at(source.pattern, double(angle) / source.span, source.throughApex);
+    if (bend)
+        set_pen(cad, DevelopColors::Bend, DevelopLayers::Bend);
+    else
+        set_pen(cad, DevelopColors::Seam, DevelopLayers::Seam);
+    line(cad, side.top, side.bottom);
 }
 
 void plain_cylinder(TCadDraw &cad)
@@ -307,9 +260,9 @@ float get_flat_angle(float topDiameter, float bottomDiameter)
 {
     if (topDiameter == 0.0f || Mycone.TopShift != 0.0f)
         return 0.0f;
-    // A height below 0.1 is taken as 0.1 here only.
-    const float height = Mycone.ConeHeight < 0.1f ? 0.1f : Mycone.ConeHeight;
-    const double t = std::atan((double(bottomDiameter) - double(topDiameter)) * 0.5 / double(height));
+    // The half apex angle from the part's own slant, whatever its size: a
+    // height of 0 gives the flat ring's 360 degrees.
+    const double t = std::atan2((double(bottomDiameter) - double(topDiameter)) * 0.5, double(Mycone.ConeHeight));
     return static_cast<float>(std::fabs(6.28318530717959 * std::sin(t) * kDegPerRad));
 }
 

@@ -67,9 +67,8 @@ void plot_shape(TCadDraw &cad1, TCadDraw *cad2 = nullptr);
 TFlatPattern developed_pattern(TDevelopmentPlan *plan = nullptr);
 
 // Flat angle in degrees of the right cone with these end diameters and the
-// record's height: 360 * sin of the half apex angle. 0 for a top diameter of
-// 0 or a shifted top. A height below 0.1 is taken as 0.1 (the record is not
-// changed).
+// record's height: 360 * sin of the half apex angle, at any size. 0 for a top
+// diameter of 0 or a shifted top. The record is not changed.
 float get_flat_angle(float topDiameter, float bottomDiameter);
 
 // The apex or triangulated development of the current part into cad1
@@ -88,10 +87,13 @@ float get_flat_angle_equivilent(const TPathArray &ring, float angle);
 
 // One straight line across the developed pattern at the given angle around
 // the ring (degrees from +x toward +z): a bend line (light grey, layer 6) when
-// bend is set, else the seam line (yellow, layer 5). Radial and apex
-// developments walk 360-point circles of both ends (a target the walk never
-// reaches gives the closing point); a triangulated development takes its own
-// side line of the ring point nearest the angle.
+// bend is set, else the seam line (yellow, layer 5). It is the pattern's own
+// developed side line at that ring angle, from the developed top point to the
+// developed bottom point of the one side line of the part there: at a ring
+// point that point's side line, between two ring points the line through the
+// same place of both developed curves (side_line_at, ConeFlatPattern.h), so
+// its ends lie on the outline. Radial, apex and triangulated developments
+// only; angles beyond the pattern's ring give its closing edge.
 void draw_flat_seam(TCadDraw &cad1, bool bend, float angle);
 
 // The bend lines BendSpinBox asks for (at least 4 bends, no positive end

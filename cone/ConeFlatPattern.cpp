@@ -239,6 +239,64 @@ TFlatPattern unroll_cylinder(const TPathArray &top, const TPathArray &bottom, do
     return pattern;
 }
 
+namespace {
+
+TDPoint between(const TDPoint &a, const TDPoint &b, double t)
+{
+    return flat(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+}
+
+// Where the ray from the origin in the direction d crosses the line through
+// a and b: the share s of the way from a to b (false when they are parallel
+// or the crossing lies behind the origin).
+bool ray_crosses(const TDPoint &a, const TDPoint &b, double dx, double dy, double &s)
+{
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double den = ex * dy - ey * dx;
+    if (den == 0.0)
+        return false;
+    s = (a.y * dx - a.x * dy) / den;
+    const double r = (a.x + s * ex) * dx + (a.y + s * ey) * dy;
+    return std::isfinite(s) && r > 0.0;
+}
+
+} // namespace
+
+TFlatSideLine side_line_at(const TFlatPattern &pattern, double share, bool throughApex)
+{
+    TFlatSideLine line;
+    if (pattern.empty())
+        return line;
+    const std::size_t n = pattern.top.size() - 1;
+    const double at = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) * double(n) : 0.0;
+    std::size_t k = std::min(static_cast<std::size_t>(at), n - 1);
+    const double t = std::min(at - double(k), 1.0);
+    const TDPoint &t0 = pattern.top[k], &t1 = pattern.top[k + 1];
+    const TDPoint &b0 = pattern.bottom[k], &b1 = pattern.bottom[k + 1];
+    line.top = between(t0, t1, t);
+    line.bottom = between(b0, b1, t);
+    if (!throughApex || t == 0.0 || t == 1.0)
+        return line;
+    // The angle of the side line between those of the two ring points (the
+    // longer end of each side line tells its direction best).
+    const auto angle_of = [](const TDPoint &top, const TDPoint &bottom) {
+        const TDPoint &far = std::hypot(bottom.x, bottom.y) >= std::hypot(top.x, top.y) ? bottom : top;
+        return std::atan2(far.y, far.x);
+    };
+    const double a0 = angle_of(t0, b0);
+    double step = angle_of(t1, b1) - a0;
+    step = std::remainder(step, 2.0 * 3.14159265358979323846);
+    const double a = a0 + t * step;
+    const double dx = std::cos(a), dy = std::sin(a);
+    double st = 0.0, sb = 0.0;
+    if (ray_crosses(t0, t1, dx, dy, st) && ray_crosses(b0, b1, dx, dy, sb) && st >= -1e-9 && st <= 1.0 + 1e-9 &&
+        sb >= -1e-9 && sb <= 1.0 + 1e-9) {
+        line.top = between(t0, t1, st);
+        line.bottom = between(b0, b1, sb);
+    }
+    return line;
+}
+
 std::size_t nearest_ring_point(float angle, std::size_t n)
 {
     if (!std::isfinite(angle) || n == 0)

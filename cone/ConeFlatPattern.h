@@ -99,6 +99,23 @@ TFlatPattern develop_by_triangles(const TPathArray &top, const TPathArray &botto
 // x = C.
 TFlatPattern unroll_cylinder(const TPathArray &top, const TPathArray &bottom, double C);
 
+// A developed side line: its top and bottom end.
+struct TFlatSideLine {
+    TDPoint top;
+    TDPoint bottom;
+};
+
+// The developed side line at a share of the pattern's ring (0 ring point 0,
+// 1 ring point 0 again at the closing edge; taken within 0 to 1, 0 when not
+// a number). At a ring point it is that point's developed side line. Between
+// ring points k and k + 1 both ends lie on the pattern's outline, on the
+// developed curves' steps from k to k + 1: with throughApex (a pattern whose
+// side lines all meet at its apex, the drawing's origin) both ends are where
+// the ray from the apex at the angle interpolated at the share between the
+// two side lines' angles crosses those steps, so the line stays on a side
+// line of the cone; otherwise both ends are at the same share of their steps.
+TFlatSideLine side_line_at(const TFlatPattern &pattern, double share, bool throughApex);
+
 // The ring point (0 to n, n being point 0 again at the closing edge) whose
 // ring angle i * 360 / n lies nearest the angle (degrees, taken within 0 to
 // 360).

@@ -33,22 +33,27 @@ long double inches_per_unit()
     }
 }
 
-// The edits whose value is one of the part's main lengths: a committed value
-// below 0.01 is raised to 0.01.
+// The edits whose value is one of the part's main lengths: a negative value
+// is a bad number, and a committed value below 0.01 (other than 0) is raised
+// to 0.01.
 bool is_main_length_edit(const QString &edit)
 {
     const ConeControlRow *row = findControl(edit);
     return row && row->has(cfMainLength);
 }
 
-// A parsed value the record can hold: finite as a Single and, for a length,
-// not beyond MaxLengthInches once converted to inches.
+// A parsed value the record can hold: finite as a Single, for a length not
+// beyond MaxLengthInches once converted to inches, and for a main length not
+// negative (a diameter, height, side length or short axis below 0 has no
+// meaning; it is never taken as its size or as 0.01).
 bool value_fits(const QString &edit, double value)
 {
     const float f = static_cast<float>(value);
     if (!std::isfinite(f))
         return false;
     if (is_length_edit(edit) && std::fabs(static_cast<long double>(f) * inches_per_unit()) > MaxLengthInches)
+        return false;
+    if (is_main_length_edit(edit) && f < 0.0f)
         return false;
     return true;
 }

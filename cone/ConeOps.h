@@ -49,16 +49,19 @@ bool is_length_edit(const QString &edit);
 // Reads a dimension edit for the calculation: normalises a decimal comma (and
 // writes the normalised text back into the edit), evaluates the text and
 // reports a syntax error (blanks between two numbers, "10 1/2", count as
-// one), failed arithmetic ("1/0"), a value that is not finite or a length
-// above 1e6 inches as "Bad number in <edit>" in the plain message dialog.
-// Gives 0 after any error; an empty text gives 0 silently.
+// one), failed arithmetic ("1/0"), a value that is not finite, a length
+// above 1e6 inches or a negative main length (the diameters, the height, the
+// side length, the two short axes) as "Bad number in <edit>" in the plain
+// message dialog. Gives 0 after any error, so the value counts as not given;
+// an empty text gives 0 silently.
 double parse_check(const QString &edit);
 
 // Reads an edit the user committed (and the overlap). Empty text is 0; decimal
 // commas are accepted. A text that does not evaluate, a value that is not
-// finite or a length above 1e6 inches is reported through the message box
-// ("Bad Number in <edit>") and gives 0 with *ok false. The six main length
-// edits raise a value below 0.01 (other than exactly 0) to 0.01.
+// finite, a length above 1e6 inches or a negative value in one of the six
+// main length edits is reported through the message box ("Bad Number in
+// <edit>") and gives 0 with *ok false. The six main length edits raise a
+// positive value below 0.01 to 0.01; every other edit keeps its sign.
 float myparse(const QString &edit, bool *ok = nullptr);
 
 // Evaluates a text silently (decimal commas accepted): 0 for text that does

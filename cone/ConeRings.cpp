@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -259,6 +260,86 @@ void make_mesh()
 
 namespace {
 
+// Side lines checked besides those of the rings themselves: one every tenth
+// of a degree, so that a crossing between two ring points is not missed.
+constexpr std::int32_t EndPlaneCheckLines = 3600;
+// A side line closer than this to an end plane (the sine of 0.01 degrees)
+// counts as parallel to it: the plane would meet it thousands of part sizes
+// away, on a side that rounding decides.
+constexpr double ParallelSine = 1.7453e-4;
+
+// Where the part's sections shrink to nothing along its side lines, as the
+// share u of the way from the bottom end (u = 0) to the top end (u = 1): the
+// half axes a + u * (a' - a) of the sections reach 0 there. lower is the
+// nearest such share below 0, upper the nearest above 1 (infinite when the
+// axes do not shrink that way).
+void section_limits(double &lower, double &upper)
+{
+    lower = -std::numeric_limits<double>::infinity();
+    upper = std::numeric_limits<double>::infinity();
+    const double bottomAxes[] = {Mycone.BottomDiameter / 2.0,
+                                 (Mycone.BottomEllipseWidth != 0.0f ? Mycone.BottomEllipseWidth
+                                                                    : Mycone.BottomDiameter) / 2.0};
+    const double topAxes[] = {Mycone.TopDiameter / 2.0,
+                              (Mycone.TopEllipseWidth != 0.0f ? Mycone.TopEllipseWidth : Mycone.TopDiameter) / 2.0};
+    for (int k = 0; k < 2; ++k) {
+        const double change = topAxes[k] - bottomAxes[k];
+        if (change == 0.0)
+            continue;
+        const double u = -bottomAxes[k] / change;
+        if (u > 1.0)
+            upper = std::min(upper, u);
+        else if (u < 0.0)
+            lower = std::max(lower, u);
+    }
+}
+
+// The side lines through point i of the two ends' unprojected rings of count
+// points, the ones make_plane_ellipse projects along: each must meet the
+// bottom plane before the top plane, both within the section limits, and no
+// side line may run parallel to an end plane, or within 0.01 degrees of it
+// (between two checked ones, the plane's side of the line would change sign).
+bool side_lines_cut_in_order(std::int32_t count)
+{
+    TPathArray top, bottom;
+    makeEndRing(top, count, true);
+    makeEndRing(bottom, count, false);
+    TScene3D &scene = scene3D();
+    const TPoint3D topNormal = scene.TopPlane.absoluteNormal();
+    const TPoint3D bottomNormal = scene.BottomPlane.absoluteNormal();
+    const TPoint3D topCentre = get_absolute_ellipse_point(1, point3D(0.0f, 0.0f, 0.0f));
+    const TPoint3D bottomCentre = get_absolute_ellipse_point(2, point3D(0.0f, 0.0f, 0.0f));
+    const auto dot3 = [](const TPoint3D &n, double x, double y, double z) {
+        return double(n.X) * x + double(n.Y) * y + double(n.Z) * z;
+    };
+    const auto norm3 = [&dot3](const TPoint3D &n) { return std::sqrt(dot3(n, n.X, n.Y, n.Z)); };
+    double lower = 0.0, upper = 0.0;
+    section_limits(lower, upper);
+    double lastTopSide = 0.0, lastBottomSide = 0.0;
+    for (std::size_t i = 0; i < top.size() && i < bottom.size(); ++i) {
+        const TPoint3D T = get_absolute_ellipse_point(1, top[i]);
+        const TPoint3D B = get_absolute_ellipse_point(2, bottom[i]);
+        const double dx = double(T.X) - B.X, dy = double(T.Y) - B.Y, dz = double(T.Z) - B.Z;
+        const double topSide = dot3(topNormal, dx, dy, dz);
+        const double bottomSide = dot3(bottomNormal, dx, dy, dz);
+        const double tooClose = ParallelSine * std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(std::fabs(topSide) > tooClose * norm3(topNormal)) ||
+            !(std::fabs(bottomSide) > tooClose * norm3(bottomNormal)))
+            return false;
+        if (i > 0 && (topSide * lastTopSide <= 0.0 || bottomSide * lastBottomSide <= 0.0))
+            return false;
+        lastTopSide = topSide;
+        lastBottomSide = bottomSide;
+        const double uTop = dot3(topNormal, double(topCentre.X) - B.X, double(topCentre.Y) - B.Y,
+                                 double(topCentre.Z) - B.Z) / topSide;
+        const double uBottom = dot3(bottomNormal, double(bottomCentre.X) - B.X, double(bottomCentre.Y) - B.Y,
+                                    double(bottomCentre.Z) - B.Z) / bottomSide;
+        if (!(lower < uBottom && uBottom < uTop && uTop < upper))
+            return false;
+    }
+    return true;
+}
+
 bool finite_points(const TPathArray &ring)
 {
     return std::all_of(ring.begin(), ring.end(), [](const TPathPoint &p) {
@@ -304,4 +385,11 @@ bool make_cone(bool print)
     if (!print)
         make_mesh();
     return true;
+}
+
+bool end_planes_cut_in_order()
+{
+    if (!(Mycone.TopDiameter > 0.0f) || !(Mycone.BottomDiameter > 0.0f))
+        return false;
+    return side_lines_cut_in_order(RingResolution) && side_lines_cut_in_order(EndPlaneCheckLines);
 }

@@ -23,6 +23,17 @@
 // plane that meets a side line nowhere near the part).
 bool make_cone(bool print);
 
+// True when the end planes cut the part in order: along every side line of
+// the rings make_cone would build (the line through point i of the two ends'
+// unprojected rings), and of a finer set of side lines between them, the
+// bottom plane is met before the top plane and both before the apex (where
+// the sections of the part shrink to nothing), on whichever side of the part
+// it lies. False when the planes cross within the part, an end plane runs
+// parallel to a side line (or within 0.01 degrees of it), or a diameter is
+// not positive. Reads Mycone and
+// the preview pose; builds nothing.
+bool end_planes_cut_in_order();
+
 // Replaces the ring with RingResolution points of the circle of that radius
 // about (xOffset, 0, 0); no points when RingResolution is 0 or less.
 void make_circle(TPathArray &ring, float xOffset, float radius);

@@ -4,19 +4,22 @@
 //   the fifteen numeric edits in the order the calculation reads them
 // Every edit is also read as on a commit. Promises checked: a committed
 // reading is finite (a length never negative); a calculation that returns
-// True leaves a finite record with positive main dimensions, finite rings,
-// a finite mesh and finite drawings.
+// True leaves a finite record with positive main dimensions, finite rings
+// whose side lines all rise from the bottom end to the top end, a finite mesh
+// and finite drawings.
 #include "FuzzSupport.h"
 #include "FuzzConeUi.h"
 
 #include "ConeCalculate.h"
 #include "ConeControls.h"
 #include "ConeOps.h"
+#include "ConeRings.h"
 #include "Scene3D.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,6 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz_check(finite_ring(TopRing) && finite_ring(BottomRing) && finite_ring(TopCircle) &&
                        finite_ring(BottomCircle),
                    "a calculation that succeeds builds finite rings");
+        // Within the rounding of the rings' coordinates.
+        float extent = Mycone.ConeHeight;
+        for (const TPathArray *ring : {&TopRing, &BottomRing})
+            for (const TPathPoint &p : *ring)
+                extent = std::max({extent, std::fabs(p.X), std::fabs(p.Y), std::fabs(p.Z)});
+        bool rising = TopRing.size() == BottomRing.size();
+        for (std::size_t i = 0; rising && i < TopRing.size(); ++i)
+            rising = get_absolute_ellipse_point(1, TopRing[i]).Y <=
+                     get_absolute_ellipse_point(2, BottomRing[i]).Y + 1e-5f * extent;
+        fuzz_check(rising, "a calculation that succeeds has no side line running backwards");
         const TMeshData &mesh = scene3D().Mesh1.Data;
         fuzz_check(finite_ring(mesh.Vertices) && finite_ring(mesh.Normals),
                    "a calculation that succeeds builds a finite mesh");

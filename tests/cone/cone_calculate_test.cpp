@@ -7,10 +7,13 @@
 #include "ConeCalculate.h"
 #include "ConeModelFakeUi.h"
 #include "ConeOps.h"
+#include "ConeRings.h"
 #include "ConeTypes.h"
 #include "Scene3D.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -106,8 +109,8 @@ TEST_F(ConeCalculateTest, RefusesEndAnglesOfNinetyDegreesOrMore)
         const char *bottom;
         bool accepted;
     };
-    const Case cases[] = {{"89.9", "0", true}, {"0", "-89.9", true}, {"90", "0", false},
-                          {"0", "-90", false}, {"120", "0", false},  {"0", "400", false}};
+    const Case cases[] = {{"50", "0", true},  {"0", "-50", true},  {"90", "0", false},
+                          {"0", "-90", false}, {"120", "0", false}, {"0", "400", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.top) + " / " + c.bottom);
         ui.boxes.clear();
@@ -143,16 +146,114 @@ TEST_F(ConeCalculateTest, NearlyFlatSideEndsWithTheMessageAndBuildsNoMesh)
 
 // Found by fuzzing: a part 1E-42 tall under a top inclined by 4 degrees. The
 // inclined plane meets the side lines nowhere near the part, so its ring was
-// not finite; the calculation now ends with the message and builds no mesh.
+// not finite; the calculation now ends with a message (the top plane crosses
+// the bottom one within the part) and builds no mesh.
 TEST_F(ConeCalculateTest, EndPlaneThatMissesThePartEndsWithTheMessage)
 {
     ui.texts = {{"TopDiameter", "2"}, {"ConeHeight", "1E-42"}, {"SideAngle", "1"}, {"TopAngle", "4"},
                 {"SheetWidth", "48"}, {"SheetHeight", "96"}};
     EXPECT_FALSE(calculate());
-    EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(NoPartMessage)});
+    EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(CrossingEndPlanesMessage)});
     EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
     EXPECT_TRUE(TopRing.empty());
     EXPECT_TRUE(BottomRing.empty());
     EXPECT_EQ(ui.cadDraw("CadDraw1").Elements().Count(), 0);
     EXPECT_EQ(ui.cadDraw("CadDraw2").Elements().Count(), 0);
+}
+
+// Repaired fault: only end angles of 90 degrees or more were refused, so
+// 4/10/6 with a top angle of 60 drew a pattern in which a quarter of the
+// side lines ran backwards. End planes that cross within the part, or cut a
+// side line at or beyond the apex, now end the calculation with a message
+// before any ring, mesh or drawing is built; for 4/10/6 the top angle's limit
+// is atan(6 / 5) = 50.19 degrees, where the top plane reaches the bottom rim.
+TEST_F(ConeCalculateTest, EndPlanesThatCrossEndTheCalculation)
+{
+    struct Case {
+        int units;
+        const char *T, *B, *H, *shift, *top, *bottom;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, "4", "10", "6", "", "45", "", true},
+        {0, "4", "10", "6", "", "50", "", true},
+        {0, "4", "10", "6", "", "55", "", false},
+        {0, "4", "10", "6", "", "60", "", false},
+        {0, "4", "10", "6", "", "85", "", false},
+        {0, "4", "10", "6", "", "-50", "", true},
+        {0, "4", "10", "6", "", "-55", "", false},
+        {0, "4", "10", "2", "", "", "-60", false},
+        {0, "4", "10", "2", "", "", "-20", true},
+        {0, "10", "10", "2", "", "60", "", false},
+        {0, "10", "10", "2", "", "-60", "", false},
+        {0, "10", "10", "2", "", "", "60", false},
+        {0, "10", "10", "2", "", "", "-60", false},
+        {0, "10", "10", "2", "", "60", "-60", false},
+        {0, "10", "10", "2", "", "10", "-10", true},
+        {0, "4", "10", "6", "2", "70", "", false},
+        {0, "4", "10", "6", "2", "30", "", true},
+        {0, "10", "10", "20", "", "30", "", true},
+        // Side lines rising at 45 degrees: a bottom plane within 0.01
+        // degrees of them counts as parallel (it would meet them thousands
+        // of part sizes away, on a side that rounding decides).
+        {0, "4", "10", "3", "", "", "44.995", false},
+        {0, "4", "10", "3", "", "", "44.9", true},
+        // A wide flat part: a top angle of 1 drops the top plane 33 mm over
+        // the 1900 mm radius, below the bottom 20 mm beneath it.
+        {2, "3760", "3800", "20", "", "1", "", false},
+        {2, "3760", "3800", "20", "", "0.5", "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.T) + "/" + c.B + "/" + c.H + " shift " + c.shift + " top " + c.top + " bottom " +
+                     c.bottom);
+        resetConeGlobals();
+        ui.boxes.clear();
+        ui.plain.clear();
+        ui.units = c.units;
+        ui.texts = {{"TopDiameter", c.T}, {"BottomDiameter", c.B}, {"ConeHeight", c.H},
+                    {"TopShift", c.shift}, {"TopAngle", c.top},   {"BottomAngle", c.bottom}};
+        TCadDraw &flat = ui.cadDraw("CadDraw1");
+        EXPECT_EQ(calculate(), c.accepted);
+        EXPECT_TRUE(ui.plain.isEmpty());
+        if (!c.accepted) {
+            EXPECT_EQ(ui.boxes, QStringList{QString::fromLatin1(CrossingEndPlanesMessage)});
+            EXPECT_TRUE(TopRing.empty());
+            EXPECT_TRUE(BottomRing.empty());
+            EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
+            EXPECT_EQ(flat.Elements().Count(), 0);
+            EXPECT_EQ(ui.cadDraw("CadDraw2").Elements().Count(), 0);
+            continue;
+        }
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        EXPECT_GT(flat.Elements().Count(), 0);
+        EXPECT_FALSE(scene3D().Mesh1.Data.Vertices.empty());
+        // Every side line of the part rises from its bottom point to its top
+        // point (the scene's y points down).
+        ASSERT_EQ(TopRing.size(), BottomRing.size());
+        ASSERT_FALSE(TopRing.empty());
+        for (std::size_t i = 0; i < TopRing.size(); ++i)
+            EXPECT_LT(get_absolute_ellipse_point(1, TopRing[i]).Y, get_absolute_ellipse_point(2, BottomRing[i]).Y)
+                << "side line " << i;
+    }
+}
+
+// Repaired fault: a negative short axis was used as it was (-2 built a top
+// twisted half a turn, -3 ended with "Calculated Top Dia is <= 0"). It is a
+// bad number now, and the end it belongs to is calculated round.
+TEST_F(ConeCalculateTest, NegativeShortAxisIsReportedAndNotUsed)
+{
+    for (const char *width : {"-1", "-2", "-3"}) {
+        SCOPED_TRACE(width);
+        resetConeGlobals();
+        ui.plain.clear();
+        ui.boxes.clear();
+        ui.texts = {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"},
+                    {"TopShift", "1"},    {"TopEllipseWidth", width}};
+        EXPECT_TRUE(calculate());
+        EXPECT_EQ(ui.plain, QStringList{"Bad number in TopEllipseWidth"});
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        EXPECT_EQ(Mycone.TopEllipseWidth, 0.0f);
+        ASSERT_EQ(TopRing.size(), 40u);
+        EXPECT_NEAR(TopRing[10].Z, 2.0, 1e-5) << "the top's point at 90 degrees on +z, at its radius";
+    }
 }

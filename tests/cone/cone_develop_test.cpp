@@ -116,14 +116,18 @@ TEST_F(ConeDevelop, FlatAngleOfTheRightCone)
         {10, 4, 6, 0, A},       // a larger top: the same positive angle
         {0, 10, 6, 0, 0.0},     // no top diameter
         {4, 10, 6, 2, 0.0},     // shifted top
-        {4, 10, 0.05f, 0, 360.0 * std::sin(std::atan(3.0 / 0.1))}, // height floored at 0.1
+        // Repaired fault: a height below 0.1 was taken as 0.1. The angle
+        // comes from the part's own slant at any height.
+        {4, 10, 0.05f, 0, 360.0 * std::sin(std::atan(3.0 / 0.05))},
+        {4, 10, 0.001f, 0, 360.0 * std::sin(std::atan(3.0 / 0.001))},
+        {4, 10, 0, 0, 360.0}, // a flat ring
     };
     for (const auto &c : cases) {
         Mycone = TConeData{};
         Mycone.ConeHeight = c.H;
         Mycone.TopShift = c.shift;
         EXPECT_NEAR(get_flat_angle(c.T, c.B), c.expected, 1e-3) << c.T << " " << c.B << " " << c.H;
-        EXPECT_EQ(Mycone.ConeHeight, c.H) << "the height floor stays local";
+        EXPECT_EQ(Mycone.ConeHeight, c.H) << "the record is not changed";
     }
     EXPECT_TRUE(ui.texts.isEmpty());
 }

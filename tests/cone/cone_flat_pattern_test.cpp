@@ -5,6 +5,7 @@
 #include "TestApp.h"
 
 #include "CadDrawMain.h"
+#include "ConeCalculate.h"
 #include "ConeDevelop.h"
 #include "ConeGlobals.h"
 #include "ConeFlatPattern.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -54,7 +56,12 @@ struct Rings {
     std::vector<P3> top, bottom;
 };
 
-Rings part_rings(const TestPart &p, int n)
+struct SideLine {
+    P3 top, bottom;
+};
+
+// The part's side line at the parameter angle phi (radians) of its ends.
+SideLine side_line(const TestPart &p, double phi)
 {
     const double at = p.T / 2.0, bt = (p.topWidth != 0 ? p.topWidth : p.T) / 2.0;
     const double ab = p.B / 2.0, bb = (p.bottomWidth != 0 ? p.bottomWidth : p.B) / 2.0;
@@ -64,14 +71,19 @@ Rings part_rings(const TestPart &p, int n)
         return P3{std::sin(a), -std::cos(a), 0.0};
     };
     const P3 nt = normal(p.topAngle), nb = normal(p.bottomAngle);
+    const P3 t = topCentre + P3{at * std::cos(phi), 0.0, bt * std::sin(phi)};
+    const P3 b{ab * std::cos(phi), 0.0, bb * std::sin(phi)};
+    const P3 d = t - b;
+    return {b + (dot(nt, topCentre - b) / dot(nt, d)) * d, b + (dot(nb, P3{0, 0, 0} - b) / dot(nb, d)) * d};
+}
+
+Rings part_rings(const TestPart &p, int n)
+{
     Rings r;
     for (int i = 0; i < n; ++i) {
-        const double phi = 2.0 * Pi * i / n;
-        const P3 t = topCentre + P3{at * std::cos(phi), 0.0, bt * std::sin(phi)};
-        const P3 b{ab * std::cos(phi), 0.0, bb * std::sin(phi)};
-        const P3 d = t - b;
-        r.top.push_back(b + (dot(nt, topCentre - b) / dot(nt, d)) * d);
-        r.bottom.push_back(b + (dot(nb, P3{0, 0, 0} - b) / dot(nb, d)) * d);
+        const SideLine s = side_line(p, 2.0 * Pi * i / n);
+        r.top.push_back(s.top);
+        r.bottom.push_back(s.bottom);
     }
     return r;
 }
@@ -283,13 +295,14 @@ TEST_F(ConeFlatPattern, NearestRingPoint)
 }
 
 // A triangulated pattern takes its seam and bend lines from its own side
-// lines, the ones nearest the angles asked for, and gets the extents box.
+// lines (between two of them, at the same place of both developed curves),
+// and gets the extents box.
 TEST_F(ConeFlatPattern, TriangulatedSeamAndBendLinesLieOnItsSideLines)
 {
     ui.checked["SeamLineCheckBox"] = ui.checked["BendLinesCheckBox"] = true;
     ui.values["BendSpinBox"] = 4;
     set_part({.T = 6, .B = 10, .H = 6, .shift = 2, .topWidth = 4}, 40);
-    Mycone.SeamAngle = 46; // nearest ring point 5 (45 degrees)
+    Mycone.SeamAngle = 46; // a ninth of the way from ring point 5 (45 degrees) to 6
     TDevelopmentPlan plan;
     const TFlatPattern pattern = developed_pattern(&plan);
     ASSERT_EQ(plan.kind, TDevelopment::Triangulated);
@@ -297,7 +310,11 @@ TEST_F(ConeFlatPattern, TriangulatedSeamAndBendLinesLieOnItsSideLines)
 
     const auto seam = lines_on(DevelopLayers::Seam);
     ASSERT_EQ(seam.size(), 1u);
-    EXPECT_EQ(key_of(seam[0].first, seam[0].second), key_of(pattern.top[5], pattern.bottom[5]));
+    const auto ninth = [](const TDPoint &a, const TDPoint &b) {
+        return TDPoint{a.x + (b.x - a.x) / 9.0, a.y + (b.y - a.y) / 9.0, 0.0};
+    };
+    EXPECT_EQ(key_of(seam[0].first, seam[0].second),
+              key_of(ninth(pattern.top[5], pattern.top[6]), ninth(pattern.bottom[5], pattern.bottom[6])));
     const auto bends = lines_on(DevelopLayers::Bend);
     ASSERT_EQ(bends.size(), 3u);
     for (int k = 0; k < 3; ++k)
@@ -337,6 +354,150 @@ TEST_F(ConeFlatPattern, SimilarEllipsesSeamAtTheApex)
     EXPECT_NEAR(seam[0].first.y, pattern.top[180].y, 1e-3);
     EXPECT_NEAR(seam[0].second.x, pattern.bottom[180].x, 1e-3);
     EXPECT_NEAR(seam[0].second.y, pattern.bottom[180].y, 1e-3);
+}
+
+// Repaired fault: the radial development took its flat angle from a height
+// of at least 0.1 model units, so a part lower than that got too small an
+// angle without a word (mm 3760/3800/20: 222.71 degrees instead of 254.56,
+// its bottom curve 10440 mm instead of 11926 mm). Small and short parts,
+// typed in their units and calculated, now roll up into their rings; the
+// same parts as right cones, developed as the PDF develops them (100 ring
+// points), too.
+TEST_F(ConeFlatPattern, SmallAndShortPartsRollUp)
+{
+    const struct {
+        int units;
+        const char *T, *B, *H, *top;
+        double flatAngle; // 360 * sin of the half apex angle
+    } cases[] = {
+        // A top angle of 1 (as first reported) makes the top plane cross the
+        // bottom one within this part, which the calculation refuses; 0.5
+        // stays clear of it.
+        {2, "3760", "3800", "20", "0.5", 254.558},
+        {2, "1", "2", "1.5", "10", 113.842},
+        {0, "0.1", "0.2", "0.08", "10", 190.800},
+        {2, "6", "10", "0.5", "5", 349.251},
+    };
+    for (const auto &c : cases) {
+        for (const bool rightCone : {false, true}) {
+            SCOPED_TRACE(std::string(c.T) + "/" + c.B + "/" + c.H + (rightCone ? " right cone" : " top angle "));
+            resetConeGlobals();
+            ui.units = c.units;
+            ui.texts = {{"TopDiameter", c.T}, {"BottomDiameter", c.B}, {"ConeHeight", c.H},
+                        {"TopAngle", rightCone ? "" : c.top}};
+            ASSERT_TRUE(calculate());
+            int n = RingResolution;
+            if (rightCone) {
+                n = 100;
+                RingResolution = n;
+                make_cone(true);
+                plot_shape(cad);
+            }
+            EXPECT_NEAR(FlatAngle, c.flatAngle, 2e-3);
+            TDevelopmentPlan plan;
+            const TFlatPattern pattern = developed_pattern(&plan);
+            EXPECT_EQ(plan.kind, TDevelopment::Radial);
+            EXPECT_NEAR(pattern.flatAngle, c.flatAngle, 2e-3);
+            ASSERT_EQ(pattern.top.size(), std::size_t(n + 1));
+
+            const TestPart part{.T = Mycone.TopDiameter, .B = Mycone.BottomDiameter, .H = Mycone.ConeHeight,
+                                .topAngle = Mycone.TopAngle};
+            const Rings ref = part_rings(part, n);
+            EXPECT_NEAR(curve_length(pattern.top) / ring_length(ref.top), 1.0, RollUpTolerance);
+            EXPECT_NEAR(curve_length(pattern.bottom) / ring_length(ref.bottom), 1.0, RollUpTolerance);
+            for (int i = 0; i <= n; ++i)
+                EXPECT_NEAR(distance(pattern.top[i], pattern.bottom[i]) / length(ref.top[i % n] - ref.bottom[i % n]),
+                            1.0, RollUpTolerance)
+                    << "side line " << i;
+        }
+    }
+}
+
+// Repaired fault: the seam and bend lines were placed at the ring angle's
+// proportional share of the developed angle, which on a shifted or
+// elliptical part is another side line (4/10/6 shifted by 2, seam at 90: a
+// line 6.8926 long instead of 7, its bends at 82.86, 180 and 277.15
+// degrees). Each line is now the developed side line at its ring angle: as
+// long as the part's side line there, its ends on the outline's steps around
+// that angle, whether it falls on a ring point or between two.
+TEST_F(ConeFlatPattern, SeamAndBendLinesLieOnTheSideLinesOfTheirAngles)
+{
+    const struct {
+        const char *name;
+        TestPart part;
+        TDevelopment kind;
+    } parts[] = {
+        {"shifted top", {.T = 4, .B = 10, .H = 6, .shift = 2}, TDevelopment::ApexWalk},
+        {"shifted, inclined top", {.T = 4, .B = 10, .H = 6, .shift = 2, .topAngle = -10}, TDevelopment::ApexWalk},
+        {"ellipse to circle", {.T = 6, .B = 10, .H = 6, .shift = 2, .topWidth = 4}, TDevelopment::Triangulated},
+    };
+    const float seams[] = {90, 100, 215, 0};
+    const int bendCounts[] = {4, 6, 7};
+    constexpr int N = 40;
+    ui.checked["SeamLineCheckBox"] = ui.checked["BendLinesCheckBox"] = true;
+
+    // Where a point lies on the developed curve, in ring steps (k + share of
+    // step k), when it lies on the curve's step k within the tolerance.
+    const auto place_on = [](const std::vector<TDPoint> &curve, std::size_t k, const TDPoint &p, double &place) {
+        const TDPoint &a = curve[k], &b = curve[k + 1];
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        const double s = ((p.x - a.x) * ex + (p.y - a.y) * ey) / (ex * ex + ey * ey);
+        place = double(k) + s;
+        const TDPoint foot{a.x + s * ex, a.y + s * ey, 0.0};
+        return s >= -1e-6 && s <= 1.0 + 1e-6 && distance(foot, p) < 1e-6;
+    };
+    const auto check = [&](const TestPart &p, const TFlatPattern &pattern, float angle, const TDPoint &top,
+                           const TDPoint &bottom) {
+        SCOPED_TRACE("ring angle " + std::to_string(angle));
+        const SideLine side = side_line(p, angle * Pi / 180.0);
+        EXPECT_NEAR(distance(top, bottom) / length(side.top - side.bottom), 1.0, RollUpTolerance);
+        const double at = angle * N / 360.0;
+        const std::size_t k = std::min<std::size_t>(std::size_t(at), N - 1);
+        double topPlace = 0, bottomPlace = 0;
+        EXPECT_TRUE(place_on(pattern.top, k, top, topPlace)) << "top end on the outline's step " << k;
+        EXPECT_TRUE(place_on(pattern.bottom, k, bottom, bottomPlace)) << "bottom end on the outline's step " << k;
+        EXPECT_NEAR(topPlace, at, 0.01);
+        EXPECT_NEAR(bottomPlace, at, 0.01);
+    };
+
+    for (const auto &c : parts) {
+        SCOPED_TRACE(c.name);
+        set_part(c.part, N);
+        TDevelopmentPlan plan;
+        const TFlatPattern pattern = developed_pattern(&plan);
+        ASSERT_EQ(plan.kind, c.kind);
+        for (const float seam : seams) {
+            Mycone.SeamAngle = seam;
+            ui.values["BendSpinBox"] = 0;
+            plot_shape(cad);
+            const auto lines = lines_on(DevelopLayers::Seam);
+            ASSERT_EQ(lines.size(), 1u);
+            check(c.part, pattern, seam, lines[0].first, lines[0].second);
+        }
+        for (const int b : bendCounts) {
+            SCOPED_TRACE(std::to_string(b) + " bends");
+            ui.values["BendSpinBox"] = b;
+            plot_shape(cad);
+            const auto lines = lines_on(DevelopLayers::Bend);
+            ASSERT_EQ(lines.size(), std::size_t(b - 1));
+            for (int k = 1; k < b; ++k)
+                check(c.part, pattern, float(k) * (360.0f / float(b)), lines[k - 1].first, lines[k - 1].second);
+        }
+    }
+
+    // The case first reported: 7 long, at 90 degrees, as the 3D view shows.
+    set_part(parts[0].part, N);
+    Mycone.SeamAngle = 90;
+    ui.values["BendSpinBox"] = 4;
+    plot_shape(cad);
+    const auto seam = lines_on(DevelopLayers::Seam);
+    ASSERT_EQ(seam.size(), 1u);
+    EXPECT_NEAR(distance(seam[0].first, seam[0].second), 7.0, 1e-4);
+    const auto bends = lines_on(DevelopLayers::Bend);
+    ASSERT_EQ(bends.size(), 3u);
+    EXPECT_EQ(key_of(bends[0].first, bends[0].second), key_of(seam[0].first, seam[0].second));
+    EXPECT_NEAR(distance(bends[1].first, bends[1].second), std::sqrt(61.0), 1e-4);
+    EXPECT_NEAR(distance(bends[2].first, bends[2].second), 7.0, 1e-4);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -250,7 +251,7 @@ TEST_F(ConeInput, MyparseReadsCommittedEdits)
     } cases[] = {
         {"TopDiameter", "0.005", 0.01f, false},
         {"TopDiameter", "0", 0.0f, false},
-        {"TopDiameter", "-4", 0.01f, false},
+        {"TopDiameter", "-4", 0.0f, true}, // a negative length is a bad number
         {"TopShift", "-4", -4.0f, false},
         {"SideAngle", "-4", -4.0f, false},
         {"Overlap", "-1", -1.0f, false},
@@ -281,6 +282,62 @@ TEST_F(ConeInput, MyparseReadsCommittedEdits)
         }
         EXPECT_TRUE(ui.plain.isEmpty());
         EXPECT_EQ(ui.texts[edit], QString::fromLatin1(c.text)); // never rewritten here
+    }
+}
+
+// Repaired fault: a negative diameter, height, side length or short axis was
+// raised to 0.01 on commit (a 0.01 top was built from -4) and used as it was
+// by the calculation (a short axis of -2 built a top twisted half a turn).
+// Both readers now report it as a bad number and give 0, so the value
+// counts as not given; a small positive value still rises to 0.01 on commit
+// and every other edit keeps its sign.
+TEST_F(ConeInput, NegativeLengthsAreBadNumbersInBothReaders)
+{
+    const struct {
+        const char *edit;
+        const char *text;
+        double checked;  // parse_check
+        float committed; // myparse
+        bool reported;   // by both readers
+    } cases[] = {
+        {"TopDiameter", "-4", 0, 0, true},
+        {"BottomDiameter", "-10", 0, 0, true},
+        {"ConeHeight", "-0.005", 0, 0, true},
+        {"SideLength", "-(2*3)", 0, 0, true},
+        {"TopEllipseWidth", "-1", 0, 0, true},
+        {"TopEllipseWidth", "-2", 0, 0, true},
+        {"TopEllipseWidth", "-3", 0, 0, true},
+        {"BottomEllipseWidth", "-2,5", 0, 0, true},
+        {"BottomEllipseWidth", "2-6", 0, 0, true},
+        {"TopDiameter", "0.005", 0.005, 0.01f, false},
+        {"SideLength", "1E-9", 1e-9, 0.01f, false},
+        {"TopEllipseWidth", "0", 0, 0, false},
+        {"ConeHeight", "-0", 0, 0, false},
+        {"TopShift", "-4", -4, -4, false},
+        {"TopAngle", "-30", -30, -30, false},
+        {"BottomAngle", "-0.005", -0.005, -0.005f, false},
+        {"SideAngle", "-4", -4, -4, false},
+        {"Overlap", "-1", -1, -1, false},
+        {"XClearenceEdit", "-0.5", -0.5, -0.5f, false},
+        {"SheetHeight", "-48", -48, -48, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+        const QString edit = QString::fromLatin1(c.edit);
+
+        ui.plain.clear();
+        ui.boxes.clear();
+        ui.texts[edit] = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(parse_check(edit), c.checked);
+        EXPECT_EQ(ui.plain, c.reported ? QStringList{QStringLiteral("Bad number in ") + edit} : QStringList());
+
+        ui.plain.clear();
+        ui.texts[edit] = QString::fromLatin1(c.text);
+        bool ok = c.reported;
+        EXPECT_FLOAT_EQ(myparse(edit, &ok), c.committed);
+        EXPECT_EQ(ok, !c.reported);
+        EXPECT_EQ(ui.boxes, c.reported ? QStringList{QStringLiteral("Bad Number in ") + edit} : QStringList());
+        EXPECT_TRUE(ui.plain.isEmpty());
     }
 }
 
