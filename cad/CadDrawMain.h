@@ -243,6 +243,8 @@ public:
     // to 4 when project is set); false when the view index is out of range
     // or the result is not finite.
     bool world_to_pixel(double x, double y, double z, bool project, double &px, double &py) const;
+    // The same before rounding to whole pixels.
+    bool world_to_unrounded_pixel(double x, double y, double z, bool project, double &px, double &py) const;
 
     // ---- rendering ------------------------------------------------------------
     void Redraw() override;
