@@ -149,6 +149,43 @@ TEST(CircleIntersection, TouchingAnywhereAndMissingAnywhere)
     }
 }
 
+// What rests on the circle intersection, at the origin and far from it: the
+// tangent from a point on the circle and a fillet that just fits between two
+// circles succeed everywhere.
+TEST(CircleIntersection, TangentsAndFilletsAnywhere)
+{
+    const TCadCalc calc;
+    std::mt19937_64 rng(1214);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI), size(0.5, 50.0);
+    for (const double offset : {0.0, 1e3, 1e4, 1e5, 1e6}) {
+        int wrong = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const double phi = turn(rng), theta = turn(rng);
+            const double r1 = size(rng), r2 = size(rng), fillet = size(rng);
+            const TDPoint base = P(offset * std::cos(phi), offset * std::sin(phi));
+            const double ux = std::cos(theta), uy = std::sin(theta);
+            auto at = [&](double dist) { return P(base.x + dist * ux, base.y + dist * uy); };
+
+            // From a point on the circle the tangent touches at that point.
+            const TDPoint on = at(r1);
+            TDLine l = L(kUnset, kUnset);
+            if (calc.LineTangentPoint(at(2 * r1), on, C(base, r1), l) != geomOk ||
+                !(std::hypot(l.Point2.x - on.x, l.Point2.y - on.y) < 1e-3))
+                ++wrong;
+
+            // A fillet of radius f between circles 2 f apart touches both at
+            // the middle of the gap.
+            const TDPoint centre = at(r1 + fillet);
+            TDArc a = C(kUnset, -1);
+            if (calc.ArcTan2Arcs(C(base, r1), C(at(r1 + r2 + 2 * fillet), r2), fillet, 0, 90, on, on, a) !=
+                    geomOk ||
+                !(std::hypot(a.Center.x - centre.x, a.Center.y - centre.y) < 1e-3) || a.r != fillet)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "offset " << offset;
+    }
+}
+
 TEST(CircleIntersection, NearerThePick)
 {
     TDPoint p = kUnset;
