@@ -349,6 +349,10 @@ GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out)
     const double b = (y2 - y1) / d;
     const double t = (d + (R1 - R2) * (R1 + R2) / d) / 2.0;
     const double hh = (R1 + R2 - d) * (d + R1 - R2) * (d - R1 + R2) * (d + R1 + R2) / (4.0 * d * d);
+    // Centres so close, against radii that differ so little, that the chord
+    // is beyond the numbers: the circles coincide as far as can be told.
+    if (!std::isfinite(t) || !std::isfinite(hh))
+        return geomConcentricCircles;
     // Centres on a vertical line: a horizontal chord through x1.
     const bool level = std::fabs(a) < 1e-7;
     chord_points(x1, y1, level ? 0.0 : t * a, t * b, level ? 0.0 : a, b, hh, out);

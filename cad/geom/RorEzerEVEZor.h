@@ -87,7 +87,8 @@ struct TIntersection2 {
 };
 
 // Two circles: 905 when they lie apart by more than 1e-4 or one lies inside
-// the other by more than 1e-4, 906 for a common centre, 904 when they miss
+// the other by more than 1e-4, 906 for a common centre (or centres so close
+// against radii so alike that no chord can be computed), 904 when they miss
 // by more than 1e-9 of the sum of their radii. Worked out relative to the
 // first centre, so the answer does not depend on where the circles lie.
 // Touching circles give their touching point twice, or, when they touch
