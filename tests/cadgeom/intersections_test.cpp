@@ -63,6 +63,8 @@ TEST(CircleIntersection, MissesReportAndWriteNothing)
         {C(P(1, 0.5), 1), C(P(0, 0), 5), geomRadiusDoesNotIntersect},  // inside
         {C(P(3, 3), 5), C(P(3, 3), 2), geomConcentricCircles},
         {C(P(3, 3), 5), C(P(3, 3), 5), geomConcentricCircles},
+        // Centres 1e-160 apart, radii alike within the tolerance: no chord.
+        {C(P(0, 0), 1e5), C(P(1e-160, 0), 1e5 - 1e-5), geomConcentricCircles},
         // A gap of 5e-5 passes the coarse test, but the radical line misses.
         {C(P(0, 0), 5), C(P(10.00005, 0), 5), geomArcDoesNotIntersect},
         {C(P(0, 0), 5), C(P(0, 10.00005), 5), geomArcDoesNotIntersect},
