@@ -39,6 +39,9 @@ bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r
         return false;
     double t0 = 0.0;
     double t1 = 1.0;
+    // The edge (left, right, top, bottom) that cut each end, -1 for none.
+    int edge0 = -1;
+    int edge1 = -1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
     for (int i = 0; i < 4; ++i) {
@@ -51,23 +54,46 @@ bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r
         if (p[i] < 0.0) {
             if (t > t1)
                 return false;
-            t0 = std::max(t0, t);
+            if (t > t0) {
+                t0 = t;
+                edge0 = i;
+            }
         } else {
             if (t < t0)
                 return false;
-            t1 = std::min(t1, t);
+            if (t < t1) {
+                t1 = t;
+                edge1 = i;
+            }
         }
     }
-    const double ox = x1;
-    const double oy = y1;
-    if (t1 < 1.0) {
-        x2 = ox + t1 * dx;
-        y2 = oy + t1 * dy;
-    }
-    if (t0 > 0.0) {
-        x1 = ox + t0 * dx;
-        y1 = oy + t0 * dy;
-    }
+    // A cut end lies on its edge exactly; its other coordinate is reached
+    // from the nearer original end, so that ends far away cost no precision.
+    const double ox = x1, oy = y1, ex = x2, ey = y2;
+    auto cut = [&](double t, int edge, double &x, double &y) {
+        x = t <= 0.5 ? ox + t * dx : ex - (1.0 - t) * dx;
+        y = t <= 0.5 ? oy + t * dy : ey - (1.0 - t) * dy;
+        switch (edge) {
+        case 0:
+            x = r.left();
+            break;
+        case 1:
+            x = r.right();
+            break;
+        case 2:
+            y = r.top();
+            break;
+        case 3:
+            y = r.bottom();
+            break;
+        default:
+            break;
+        }
+    };
+    if (edge1 >= 0)
+        cut(t1, edge1, x2, y2);
+    if (edge0 >= 0)
+        cut(t0, edge0, x1, y1);
     return true;
 }
 

@@ -149,5 +149,6 @@ private:
 };
 
 // Clips the segment to the rectangle (Liang-Barsky). Returns false when
-// nothing of it lies inside; the clipped ends are written back.
+// nothing of it lies inside; the clipped ends are written back, each on the
+// edge that cut it.
 bool ClipSegment(double &x1, double &y1, double &x2, double &y2, const QRectF &r);

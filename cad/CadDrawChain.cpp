@@ -4,6 +4,7 @@
 #include "CadDrawMain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -31,7 +32,7 @@ bool end_points(const TElement &E, TDPoint &first, TDPoint &second)
 }
 
 // Appends a copy of the element at position Index to the chain.
-void append_copy(TElementChain &Chain, const TElement &Source, int Index)
+void append_copy(TElementChain &Chain, const TElement &Source, std::intptr_t Index)
 {
     TElement *copy = Chain.Add();
     copy->Assign(Source);
@@ -79,15 +80,28 @@ void make_chain(TElementChain &Chain, TElements &Elements, TElement &StartElemen
                 TDPoint StartPoint, double Tolerance, TDPoint &ChainStart, TDPoint &ChainEnd, int StartSearch,
                 int EndSearch)
 {
+    // The start element may be an element of Chain itself (a copy from the
+    // last chain), which emptying Chain destroys: take what the walk needs of
+    // it first. Such a copy stands for its source element in Elements.
+    TElement start;
+    start.Assign(StartElement);
+    TElement *source = &StartElement;
+    std::intptr_t tag = StartElement.Index();
+    if (StartElement.FElements == &Chain) {
+        tag = StartElement.Tag();
+        source = tag >= 0 && tag <= INT_MAX ? Elements.GetElement(static_cast<int>(tag)) : nullptr;
+    }
     Chain.Clear();
-    TDPoint first, second;
-    const bool hasEnds = end_points(StartElement, first, second);
-    ChainStart = StartPoint;
-    get_closest_endpoint(StartElement, StartPoint, ChainStart);
 
-    append_copy(Chain, StartElement, StartElement.Index());
+    TDPoint first, second;
+    const bool hasEnds = end_points(start, first, second);
+    ChainStart = StartPoint;
+    get_closest_endpoint(start, StartPoint, ChainStart);
+
+    append_copy(Chain, start, tag);
     Chain.GetElement(0)->SetHighlight(hlChain);
-    StartElement.SetHighlight(hlChain);
+    if (source)
+        source->SetHighlight(hlChain);
 
     if (!hasEnds) {
         ChainEnd = StartPoint;
@@ -99,7 +113,7 @@ void make_chain(TElementChain &Chain, TElements &Elements, TElement &StartElemen
     const int to = (EndSearch == 0 || EndSearch > last) ? last : EndSearch;
 
     TDPoint p = StartPoint;
-    const TElement *current = &StartElement;
+    const TElement *current = &start;
     int added = 0;
     for (;;) {
         // Leave the current element at the end away from where the walk came in.
@@ -110,7 +124,7 @@ void make_chain(TElementChain &Chain, TElements &Elements, TElement &StartElemen
         const TElement *next = nullptr;
         for (int i = from; i <= to; ++i) {
             TElement *e = Elements.GetElement(i);
-            if (!e || e->Deleted() || e == current || e->Highlight() == hlChain)
+            if (!e || e->Deleted() || e == source || e == current || e->Highlight() == hlChain)
                 continue;
             if (check_chain(*e, p.x, p.y, Tolerance)) {
                 append_copy(Chain, *e, i);

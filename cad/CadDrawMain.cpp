@@ -134,7 +134,8 @@ void TCadDraw::set_coefficiants()
     S.coff_cz = std::cos(a) * std::cos(b);
 }
 
-bool TCadDraw::world_to_pixel(double x, double y, double z, bool project, double &px, double &py) const
+bool TCadDraw::world_to_unrounded_pixel(double x, double y, double z, bool project, double &px,
+                                        double &py) const
 {
     const TSettings &S = FSettings;
     const int w = view_index();
@@ -146,9 +147,18 @@ bool TCadDraw::world_to_pixel(double x, double y, double z, bool project, double
         u = S.coff_ax * x + S.coff_bx * y + S.coff_cx * z;
         v = S.coff_ay * x + S.coff_by * y + S.coff_cy * z;
     }
-    px = cad_nint(u * S.xscale[w] + static_cast<double>(S.x_plot_origin[w]));
-    py = cad_nint(v * S.yscale[w] + static_cast<double>(S.y_plot_origin[w]));
+    px = u * S.xscale[w] + static_cast<double>(S.x_plot_origin[w]);
+    py = v * S.yscale[w] + static_cast<double>(S.y_plot_origin[w]);
     return std::isfinite(px) && std::isfinite(py);
+}
+
+bool TCadDraw::world_to_pixel(double x, double y, double z, bool project, double &px, double &py) const
+{
+    if (!world_to_unrounded_pixel(x, y, z, project, px, py))
+        return false;
+    px = cad_nint(px);
+    py = cad_nint(py);
+    return true;
 }
 
 void TCadDraw::trans_pixel_coords(int w, int px, int py, double &X, double &Y, double &Z) const

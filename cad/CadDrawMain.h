@@ -138,7 +138,8 @@ public:
     // read, and then the drawing, views, file name and unit stay as they were.
     int LoadFromFile(const QString &filename, QString *Reason = nullptr);
     // Makes (x, Y, Z) the drawing's origin: every undeleted element moves by
-    // (-x, -Y, -Z) in place; then redraws.
+    // (-x, -Y, -Z) in place; then redraws. An offset that is not finite, or
+    // that would move a coordinate beyond +-1e9, moves nothing.
     void NewOrigin(double x, double Y, double Z);
 
     // ---- chains ---------------------------------------------------------------
@@ -242,6 +243,8 @@ public:
     // to 4 when project is set); false when the view index is out of range
     // or the result is not finite.
     bool world_to_pixel(double x, double y, double z, bool project, double &px, double &py) const;
+    // The same before rounding to whole pixels.
+    bool world_to_unrounded_pixel(double x, double y, double z, bool project, double &px, double &py) const;
 
     // ---- rendering ------------------------------------------------------------
     void Redraw() override;

@@ -64,9 +64,15 @@ void rotate_group(TSettings &Settings, TElements &Elements, double angle, double
 bool rotate_element(TSettings &Settings, TElements &Elements, const TElement &Element, int view,
                     double CenterX, double CenterY, double angle);
 // Mode 1 moves every undeleted element by (-X, -Y, -Z) in place, mode 2 by
-// (X, Y, Z); any other mode appends copies of the group moved by k times
+// (X, Y, Z), each coordinate as it means (see shift_element); a shift that
+// is not finite, or that would take a coordinate from within +-1e9 beyond
+// it, moves nothing. Any other mode appends copies of the group moved by k times
 // (X, Y, Z) and, unless leave is set, deletes the members copied.
 void cad_offsetxy(TSettings &Settings, TElements &Elements, bool leave, int NumberOfTimes, double X, double Y,
                   double Z, int mode);
-// Moves one undeleted element by (-X, -Y, -Z) in place (mode 0 or 2 only).
+// Moves one undeleted element by (-X, -Y, -Z) in place (mode 0 or 2 only):
+// its points (the ends of lines, leaders and witness lines, the centres of
+// arcs and circles, the anchors of texts, images, ellipses and rectangles,
+// a candle's x and the top and bottom of its body); sizes, radii, angles and
+// wick lengths stay. Kinds without coordinates do not move.
 void shift_element(TElement &Element, int mode, double X, double Y, double Z);

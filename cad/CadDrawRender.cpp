@@ -14,6 +14,10 @@ namespace {
 // the origin are not drawn.
 constexpr double kPixelGuard = 100000.0;
 
+// Lines are cut to this many pixels around the origin before their ends are
+// rounded (see DrawLine2).
+constexpr double kLineBox = 1e7;
+
 // A coordinate handed to the primitives as a 32-bit float; values beyond the
 // float range become infinite (and are then not drawn).
 float single(double v)
@@ -321,10 +325,15 @@ void TCadDraw::route_line(double x1, double y1, double x2, double y2, TAlphaColo
 void TCadDraw::DrawLine2(float start_x, float start_y, float start_z, float end_x, float end_y, float end_z,
                          TAlphaColor Color, int linetype)
 {
+    // The exact ends are cut to a box far larger than any bitmap or page
+    // before they are rounded to pixels, so that a line whose ends lie very
+    // far away keeps its place; a line inside the box is drawn between its
+    // rounded ends as it is.
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-    if (world_to_pixel(start_x, start_y, start_z, true, x1, y1) &&
-        world_to_pixel(end_x, end_y, end_z, true, x2, y2))
-        route_line(x1, y1, x2, y2, Color, linetype);
+    if (world_to_unrounded_pixel(start_x, start_y, start_z, true, x1, y1) &&
+        world_to_unrounded_pixel(end_x, end_y, end_z, true, x2, y2) &&
+        ClipSegment(x1, y1, x2, y2, QRectF(-kLineBox, -kLineBox, 2.0 * kLineBox, 2.0 * kLineBox)))
+        route_line(cad_nint(x1), cad_nint(y1), cad_nint(x2), cad_nint(y2), Color, linetype);
     FSettings.flash_flag = false;
 }
 

@@ -4,6 +4,7 @@
 #include "CadDrawMain.h"
 #include "CadDrawOps.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -100,45 +101,84 @@ void rotate_group(TSettings &Settings, TElements &Elements, double angle, double
     }
 }
 
-void shift_element(TElement &Element, int mode, double X, double Y, double Z)
+namespace {
+
+// The coordinates of one element that a shift moves, with the axis each
+// follows (0 x, 1 y, 2 z); other coordinates are sizes, radii, angles or
+// lengths. Returns how many; a kind without coordinates has none.
+int shifted_coords(std::int32_t kind, int (&index)[6], int (&axis)[6])
 {
-    if (Element.Deleted() || (mode != 0 && mode != 2))
-        return;
-    auto lower = [&](int i, double d) { Element.SetCoord(i, Element.GetCoord(i) - d); };
-    switch (Element.Etype()) {
+    int n = 0;
+    auto add = [&](int i, int a) {
+        index[n] = i;
+        axis[n] = a;
+        ++n;
+    };
+    switch (kind) {
     case etPoint:
     case etArc:
     case etCircle:
     case etArrow:
-        lower(1, X);
-        lower(2, Y);
-        lower(3, Z);
+        add(1, 0), add(2, 1), add(3, 2);
         break;
     case etLine:
     case etWitness:
-        lower(1, X);
-        lower(2, Y);
-        lower(3, Z);
-        lower(4, X);
-        lower(5, Y);
-        lower(6, Z);
+        add(1, 0), add(2, 1), add(3, 2), add(4, 0), add(5, 1), add(6, 2);
         break;
     case etText:
     case etImage:
     case etEllipse:
     case etRectangle:
-        lower(1, X);
-        lower(2, Y);
+        add(1, 0), add(2, 1);
         break;
     case etLeader:
-        lower(1, X);
-        lower(2, Y);
-        lower(3, X);
-        lower(4, Y);
+        add(1, 0), add(2, 1), add(3, 0), add(4, 1);
+        break;
+    case etCandle:
+        // x, then the top and the bottom of the body; the wicks are lengths.
+        add(1, 0), add(2, 1), add(3, 1);
         break;
     default:
         break;
     }
+    return n;
+}
+
+bool within_limit(double v) { return v >= -kCoordLimit && v <= kCoordLimit; }
+
+// Whether lowering every undeleted element by (X, Y, Z) keeps each moved
+// coordinate that lies within the coordinate limit inside it.
+bool shift_allowed(const TElements &Elements, double X, double Y, double Z)
+{
+    if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z))
+        return false;
+    const double d[3] = {X, Y, Z};
+    int index[6], axis[6];
+    for (int i = 0; i < Elements.Count(); ++i) {
+        const TElement &e = *Elements.GetElement(i);
+        if (e.Deleted())
+            continue;
+        const int n = shifted_coords(e.Etype(), index, axis);
+        for (int k = 0; k < n; ++k) {
+            const double c = e.GetCoord(index[k]);
+            if (within_limit(c) && !within_limit(c - d[axis[k]]))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void shift_element(TElement &Element, int mode, double X, double Y, double Z)
+{
+    if (Element.Deleted() || (mode != 0 && mode != 2))
+        return;
+    const double d[3] = {X, Y, Z};
+    int index[6], axis[6];
+    const int n = shifted_coords(Element.Etype(), index, axis);
+    for (int k = 0; k < n; ++k)
+        Element.SetCoord(index[k], Element.GetCoord(index[k]) - d[axis[k]]);
 }
 
 void cad_offsetxy(TSettings &Settings, TElements &Elements, bool leave, int NumberOfTimes, double X, double Y,
@@ -146,6 +186,9 @@ void cad_offsetxy(TSettings &Settings, TElements &Elements, bool leave, int Numb
 {
     if (mode == 1 || mode == 2) {
         const double s = mode == 1 ? 1.0 : -1.0;
+        // The whole drawing moves or nothing does.
+        if (!shift_allowed(Elements, s * X, s * Y, s * Z))
+            return;
         for (int i = 0; i < Elements.Count(); ++i)
             shift_element(*Elements.GetElement(i), 2, s * X, s * Y, s * Z);
         return;

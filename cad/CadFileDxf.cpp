@@ -1,6 +1,7 @@
 // DXF: an ENTITIES section of points, lines, arcs and circles. The reader
 // also takes old-style polylines and arcs whose extrusion puts them in the
-// front, side or back plane.
+// front, side or back plane. It reads the file as pairs of a group code line
+// and a value line: an entity name counts only as the value of group 0.
 #include "CadFileCommon.h"
 
 #include "CadDrawOps.h"
@@ -108,11 +109,28 @@ private:
         FSeqend = false;
     }
 
-    // Finds the next entity name; false at "EOF" or the end of the file.
+    // Finds the next entity: reads the file as pairs of a group code line
+    // and a value line, and takes a value as an entity name only when its
+    // code is 0. False at "EOF" or the end of the file.
     bool read_until_element()
     {
+        std::string_view code;
         std::string_view line;
-        while (FLines.next(line)) {
+        for (;;) {
+            // After the groups of an entity its closing "0" has been read
+            // already: the next line is the value of that group.
+            if (!FNameNext) {
+                if (!FLines.next(code))
+                    return false;
+                if (strip_spaces(code) != "0") {
+                    if (!FLines.next(line))
+                        return false;
+                    continue;
+                }
+            }
+            FNameNext = false;
+            if (!FLines.next(line))
+                return false;
             if (line == "LINE" || line == "POINT" || line == "ARC" || line == "CIRCLE") {
                 FKind = line == "LINE" ? etLine : line == "POINT" ? etPoint : etArc;
                 return true;
@@ -141,7 +159,6 @@ private:
             if (line == "EOF")
                 return false;
         }
-        return false;
     }
 
     void read_element_data()
@@ -150,6 +167,7 @@ private:
         std::string_view value;
         while (FLines.next(code)) {
             if (strip_spaces(code) == "0") {
+                FNameNext = true;
                 if (FInPolyline && !FFirstArmed)
                     FFirstArmed = true;
                 if (FCloseNow) {
@@ -323,6 +341,8 @@ private:
     TElements &FE;
     TLineReader FLines;
     TAlphaColor FBackground;
+    // The next line is the value of a group 0 whose code line has been read.
+    bool FNameNext = false;
 
     // Entity data.
     int FKind = 0;

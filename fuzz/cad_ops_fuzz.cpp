@@ -1,14 +1,24 @@
 // The drawing component driven by a sequence of element and view operations
 // with any numbers (NaN, infinities and huge values included): making
 // elements, groups, deleting and undeleting, views, rotation, zooms, pans,
-// resizing and painting. Promises checked: nothing crashes, hangs or leaks;
-// every point, line, arc and circle that was made has finite coordinates
-// within the coordinate limit; the bitmap keeps the size asked for.
+// resizing and painting, moving the origin, chains (also from an element of
+// the last chain), lines drawn directly, and the geometry calculator's circle
+// intersections. Promises checked: nothing crashes, hangs or leaks; every
+// point, line, arc and circle that was made has finite coordinates within the
+// coordinate limit; the bitmap keeps the size asked for; an origin that is
+// not finite moves nothing; a chain holds at most its limit of elements; a
+// circle construction from values within the coordinate limit that succeeds
+// gives finite points.
 #include "FuzzSupport.h"
 
+#include "CadCalc.h"
+#include "CadDrawChain.h"
 #include "CadDrawOps.h"
 
+#include <cfloat>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,6 +32,57 @@ void check_elements(const TElements &elements)
         for (int c : {1, 2})
             fuzz_check(std::fabs(e.GetCoord(c)) <= kCoordLimit, "made elements lie within the limit");
     }
+}
+
+// The coordinates of every element, to compare bit for bit (NaN included).
+std::vector<double> all_coords(const TElements &elements)
+{
+    std::vector<double> v;
+    for (int i = 0; i < elements.Count(); ++i)
+        for (int c = 1; c <= 6; ++c)
+            v.push_back(elements.GetElement(i)->GetCoord(c));
+    return v;
+}
+
+bool same_bits(const std::vector<double> &a, const std::vector<double> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// A double as the drawing primitives' float, beyond the float range infinite.
+float single(double v)
+{
+    if (v > FLT_MAX)
+        return INFINITY;
+    if (v < -FLT_MAX)
+        return -INFINITY;
+    return static_cast<float>(v);
+}
+
+bool in_limit(double v) { return std::fabs(v) <= kCoordLimit; }
+bool finite_point(const TDPoint &p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Circle intersections, the arcs through two points and the tangent from a
+// point, from two circles of the input.
+void calculator(FuzzBytes &in)
+{
+    const TCadCalc calc;
+    TDArc a, b;
+    a.Center = TDPoint{in.number(), in.number(), 0.0};
+    a.r = in.number();
+    b.Center = TDPoint{in.number(), in.number(), 0.0};
+    b.r = in.number();
+    const bool inside = in_limit(a.Center.x) && in_limit(a.Center.y) && in_limit(a.r) && in_limit(b.Center.x) &&
+                        in_limit(b.Center.y) && in_limit(b.r);
+    TDPoint p1, p2;
+    if (calc.Points2Arcs(a, b, p1, p2) == 0 && inside)
+        fuzz_check(finite_point(p1) && finite_point(p2), "circle intersections are finite");
+    TDArc c1, c2;
+    if (calc.ArcThrough2Points(a.Center, b.Center, a.r, 0.0, 90.0, c1, c2) == 0 && inside)
+        fuzz_check(finite_point(c1.Center) && finite_point(c2.Center), "arcs through two points are finite");
+    TDLine l;
+    if (calc.LineTangentPoint(a.Center, b.Center, a, l) == 0 && inside)
+        fuzz_check(finite_point(l.Point2), "the tangent from a point is finite");
 }
 
 } // namespace
@@ -42,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int width = 64, height = 48;
     cad->SetBitmapSize(width, height);
     for (int step = 0; step < 64 && !in.empty(); ++step) {
-        switch (in.byte() % 24) {
+        switch (in.byte() % 28) {
         case 0:
             cad->MakePoint(in.number(), in.number(), in.number());
             break;
@@ -121,6 +182,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 22:
             cad->SetScale(in.number());
+            break;
+        case 23: {
+            const double x = in.number(), y = in.number(), z = in.number();
+            const std::vector<double> before = all_coords(cad->Elements());
+            cad->NewOrigin(x, y, z);
+            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+                fuzz_check(same_bits(before, all_coords(cad->Elements())), "an origin not finite moves nothing");
+            break;
+        }
+        case 24: {
+            // From an element of the drawing or of the last chain.
+            TElements &from = in.byte() & 1 ? cad->ElementChain() : cad->Elements();
+            TElement *start = from.GetElement(in.range(-1, 40));
+            const TDPoint p{in.number(), in.number(), in.number()};
+            cad->MakeElementChain(start, nullptr, p, in.range(-2, 40), in.range(-2, 40));
+            fuzz_check(cad->ElementChain().Count() <= kChainLimit, "a chain holds at most its limit");
+            break;
+        }
+        case 25:
+            cad->DrawLine(single(in.number()), single(in.number()), single(in.number()), single(in.number()),
+                          single(in.number()), single(in.number()));
+            break;
+        case 26:
+            calculator(in);
             break;
         default:
             cad->SetShowAxis(in.byte() & 1);

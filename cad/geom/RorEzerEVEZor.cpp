@@ -252,6 +252,43 @@ GeometryErrorCode get_closest_point_arc_by(double degPerRad, TDArc arc1, TDPoint
 
 // ---- Intersections and line constructions ---------------------------------
 
+namespace {
+
+// Circles (or a line and a circle) that miss each other by no more than this
+// part of their radii touch. Far below any gap drawn on purpose, far above
+// the rounding of coordinates up to a million units from the origin.
+constexpr double kTouchPart = 1e-9;
+
+// The two points of a chord of the circle about (h, k), from the foot (fx, fy)
+// of the centre on the line, relative to the centre, the line's normal
+// (a, b), a being 0 for a horizontal line, and the squared half chord hh.
+// Point 1 has the larger y, on a horizontal line the larger x. A squared half
+// chord of exactly 0 (a line that just touches) is taken as 1e-4 squared so
+// that the two points still show the direction of the line; a negative one
+// (a miss within the tolerance) is a touch.
+void chord_points(double h, double k, double fx, double fy, double a, double b, double hh,
+                  TIntersection2 &out)
+{
+    const double half = hh == 0.0 ? 1e-4 : hh > 0.0 ? std::sqrt(hh) : 0.0;
+    double ux = 1.0, uy = 0.0;
+    if (a != 0.0) {
+        // Along the line, toward larger y.
+        const double n = std::sqrt(a * a + b * b);
+        ux = -b / n;
+        uy = a / n;
+        if (uy < 0.0) {
+            ux = -ux;
+            uy = -uy;
+        }
+    }
+    out.X1 = h + (fx + half * ux);
+    out.Y1 = k + (fy + half * uy);
+    out.X2 = h + (fx - half * ux);
+    out.Y2 = k + (fy - half * uy);
+}
+
+} // namespace
+
 GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out)
 {
     double a = line.a;
@@ -259,45 +296,29 @@ GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out)
     const double c = line.c;
     const double h = arc1.Center.x;
     const double k = arc1.Center.y;
-    const double r = arc1.r;
+    const double r = std::fabs(arc1.r);
     if (std::fabs(a) < 1e-7)
         a = 0.0;
 
+    // Everything relative to the centre: p is the distance of the line from
+    // it, (fx, fy) the foot of the centre on the line.
+    double p = 0.0, fx = 0.0, fy = 0.0;
     if (a == 0.0) {
         // A horizontal line y = -c / b.
         if (b == 0.0)
             return geomArcDoesNotIntersect;
-        const double y = -c / b;
-        const double disc = r * r - (k - y) * (k - y);
-        if (!(disc >= -1e-8))
-            return geomArcDoesNotIntersect;
-        const double s = std::sqrt(std::fabs(disc));
-        out.Y1 = y;
-        out.Y2 = y;
-        out.X1 = h + s;
-        out.X2 = h - s;
-        return geomOk;
+        fy = -(b * k + c) / b;
+        p = fy;
+    } else {
+        const double n = std::sqrt(a * a + b * b);
+        p = (a * h + b * k + c) / n;
+        fx = -p * a / n;
+        fy = -p * b / n;
     }
-
-    // The same miss test as for a horizontal line: the squared radius against
-    // the squared distance of the centre from the line.
-    const double dist = (a * h + b * k + c) / std::sqrt(a * a + b * b);
-    if (!(r * r - dist * dist >= -1e-8))
+    const double ap = std::fabs(p);
+    if (!(ap - r <= kTouchPart * r))
         return geomArcDoesNotIntersect;
-
-    const double A = a * a + b * b;
-    const double B = b * c - a * a * k + a * b * h;
-    const double C = (h * h + k * k - r * r) * a * a + c * c + 2.0 * a * c * h;
-    double disc = std::fabs(B * B - A * C);
-    if (disc == 0.0)
-        disc = 1e-8;
-    const double s = std::sqrt(disc);
-    const double y1 = (s - B) / A;
-    const double y2 = -(s + B) / A;
-    out.Y1 = y1;
-    out.Y2 = y2;
-    out.X1 = -(b * y1 + c) / a;
-    out.X2 = -(b * y2 + c) / a;
+    chord_points(h, k, fx, fy, a, b, (r - ap) * (r + ap), out);
     return geomOk;
 }
 
@@ -308,18 +329,34 @@ GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out)
     const double d = _distance(x1, y1, x2, y2);
     if (!(d <= r1 + r2 + 1e-4))
         return geomRadiusDoesNotIntersect;
-
-    // The radical line a*x + b*y + c = 0 holds both intersections.
-    const double c = x1 * x1 - x2 * x2 + y1 * y1 - y2 * y2 + r2 * r2 - r1 * r1;
-    const double a = 2.0 * (x2 - x1);
-    const double b = 2.0 * (y2 - y1);
-    const double n = std::sqrt(a * a + b * b);
-    if (n == 0.0)
+    if (d == 0.0)
         return geomConcentricCircles;
     // One circle inside the other: no intersection either.
     if (d < std::fabs(std::fabs(r1) - std::fabs(r2)) - 1e-4)
         return geomRadiusDoesNotIntersect;
-    return CALC_1({a / n, b / n, c / n}, arc1, out);
+
+    // Relative to the first centre, so that the answer does not depend on
+    // where the circles lie. Apart or one inside the other by more than the
+    // tolerance is a miss.
+    const double R1 = std::fabs(r1), R2 = std::fabs(r2);
+    const double tolerance = kTouchPart * (R1 + R2);
+    if (!(d - (R1 + R2) <= tolerance) || !(std::fabs(R1 - R2) - d <= tolerance))
+        return geomArcDoesNotIntersect;
+    // The radical line, at right angles to the line of centres (a, b), holds
+    // both points; its foot lies t from the first centre. The squared half
+    // chord in the product form, which keeps touching circles exact.
+    const double a = (x2 - x1) / d;
+    const double b = (y2 - y1) / d;
+    const double t = (d + (R1 - R2) * (R1 + R2) / d) / 2.0;
+    const double hh = (R1 + R2 - d) * (d + R1 - R2) * (d - R1 + R2) * (d + R1 + R2) / (4.0 * d * d);
+    // Centres so close, against radii that differ so little, that the chord
+    // is beyond the numbers: the circles coincide as far as can be told.
+    if (!std::isfinite(t) || !std::isfinite(hh))
+        return geomConcentricCircles;
+    // Centres on a vertical line: a horizontal chord through x1.
+    const bool level = std::fabs(a) < 1e-7;
+    chord_points(x1, y1, level ? 0.0 : t * a, t * b, level ? 0.0 : a, b, hh, out);
+    return geomOk;
 }
 
 GeometryErrorCode point_inter_2_arcs(TDArc arc1, TDArc arc2, TDPoint &point1, TDPoint &point2)
@@ -398,10 +435,12 @@ GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pi
 GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1)
 {
     const double d = _distance(arc1.Center.x, arc1.Center.y, point1.x, point1.y);
-    const double s = d * d - arc1.r * arc1.r;
-    if (s < 0.0)
+    const double r = std::fabs(arc1.r);
+    // A point inside by no more than the tolerance lies on the circle.
+    if (d - r < -kTouchPart * r)
         return geomPointsOnSameLine;
-    const double t = std::sqrt(s);
+    const double s = (d - r) * (d + r);
+    const double t = s > 0.0 ? std::sqrt(s) : 0.0;
     TDPoint t1, t2;
     const GeometryErrorCode status = point_inter_2_arcs(arc1, circle(point1, t), t1, t2);
     if (status != geomOk)

@@ -87,9 +87,15 @@ struct TIntersection2 {
 };
 
 // Two circles: 905 when they lie apart by more than 1e-4 or one lies inside
-// the other, 906 for a common centre, 904 when their radical line misses.
+// the other by more than 1e-4, 906 for a common centre (or centres so close
+// against radii so alike that no chord can be computed), 904 when they miss
+// by more than 1e-9 of the sum of their radii. Worked out relative to the
+// first centre, so the answer does not depend on where the circles lie.
+// Touching circles give their touching point twice, or, when they touch
+// exactly, the two points 1e-4 from it on either side along the chord.
 GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out);
-// A line in normal form and a circle: 904 when the line misses the circle.
+// A line in normal form and a circle: 904 when the line passes farther than
+// the radius and 1e-9 of it from the centre. Exact touching as for CALC_2.
 GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out);
 
 // Both intersections of two circles; point1 has the larger y (the larger x

@@ -252,6 +252,36 @@ TEST(CadFileDxf, ExtrusionsAndValues)
     EXPECT_EQ(arc_view_slot(d.settings, 7), nullptr);
 }
 
+TEST(CadFileDxf, EntityNamesCountOnlyAsValuesOfGroupZero)
+{
+    const std::string line = entity("LINE", {{"8", "2"}, {"10", "1"}, {"20", "2"}, {"11", "3"}, {"21", "4"}});
+    const std::string lineRead = "2 1.0 2.0 .0 3.0 4.0 .0 cff00ff00 l2 t1 v1";
+    const struct {
+        const char *what;
+        std::string text;
+        std::vector<std::string> elements;
+    } rows[] = {
+        {"a text reading LINE", entity("TEXT", {{"8", "1"}, {"10", "5"}, {"20", "6"}, {"1", "LINE"}}), {}},
+        {"a text reading LINE, then a line",
+         entity("TEXT", {{"1", "LINE"}, {"10", "5"}}) + line, {lineRead}},
+        {"names as values of other groups",
+         entity("TEXT", {{"1", "ARC"}, {"3", "POINT"}, {"7", "CIRCLE"}, {"8", "POLYLINE"}, {"2", "VERTEX"},
+                         {"6", "SEQEND"}}) + line,
+         {lineRead}},
+        {"a text reading EOF ends nothing", entity("TEXT", {{"1", "EOF"}}) + line, {lineRead}},
+        {"a header before the entities",
+         "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$CLAYER\n  8\nLINE\n  0\nENDSEC\n"
+         "  0\nSECTION\n  2\nENTITIES\n" + line + "  0\nENDSEC\n  0\nEOF\n",
+         {lineRead}},
+        {"a name on a code line", std::string("LINE\n10\n1\n"), {}},
+    };
+    for (const auto &r : rows) {
+        Drawing d;
+        read_dxf(d.settings, d.elements, r.text + "  0\nEOF\n", 0);
+        EXPECT_EQ(describe_all(d.elements), r.elements) << r.what;
+    }
+}
+
 // ---- IGES ---------------------------------------------------------------------
 
 TEST(CadFileIges, LineArcAndPoint)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Drawing {
@@ -193,15 +195,52 @@ TEST(CadTransforms, NewOriginMovesEveryKind)
     add(etLeader, {11, 6, 12, 7});
     const int gone = add(etLine, {10, 5, 0, 20, 5, 0});
     e[gone]->SetDeleted(true);
-    cad.NewOrigin(10, 5, 0);
-    expect_coords(*e[0], {0, 0, 0, 10, 0, 0});
+    add(etCandle, {12, 9, 6, 2, 1, 3}); // x, top, bottom, wick lengths, width
+    add(etPoint, {11, 6, 2});
+    add(etArc, {10, 5, 2, 3, 30, 60});
+    add(etArrow, {13, 8, 1});
+    add(etWitness, {10, 5, 1, 10, 15, 2});
+    add(8, {11, 6, 1, 2, 3, 4}); // a kind without coordinates
+    cad.NewOrigin(10, 5, 1);
+    expect_coords(*e[0], {0, 0, -1, 10, 0, -1});
     expect_coords(*e[1], {5, 20});
-    expect_coords(*e[2], {0, 0, 1, 2});
+    expect_coords(*e[2], {0, 0, 0, 2});
     expect_coords(*e[3], {1, 1, 0, 3, 4});
     expect_coords(*e[4], {2, 2, 1, 0, 3, 4});
     expect_coords(*e[5], {3, 3, 0, 3, 4});
     expect_coords(*e[6], {1, 1, 2, 2});
     expect_coords(*e[gone], {10, 5, 0, 20, 5, 0});
+    expect_coords(*e[8], {2, 4, 1, 2, 1, 3});
+    expect_coords(*e[9], {1, 1, 1});
+    expect_coords(*e[10], {0, 0, 1, 3, 30, 60});
+    expect_coords(*e[11], {3, 3, 0});
+    expect_coords(*e[12], {0, 0, 0, 0, 10, 1});
+    expect_coords(*e[13], {11, 6, 1, 2, 3, 4});
+}
+
+TEST(CadTransforms, NewOriginRefusesOffsetsThatAreNotFiniteOrLeaveTheRange)
+{
+    ensureApp();
+    TCadDraw cad;
+    TElements &e = cad.Elements();
+    make_element(cad.CadSettings(), e, etLine, 0xFFFF0000u, 1, 2, 3, 4, 5, 6, 0, 0, 1, 0, 1);
+    make_element(cad.CadSettings(), e, etCandle, 0xFFFF0000u, 9e8, 7, 6, 1, 1, 2, 0, 0, 1, 0, 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x, y, z;
+    } refused[] = {{nan, 0, 0}, {0, nan, 0}, {0, 0, nan}, {inf, 0, 0}, {0, -inf, 0},
+                   {-2e8, 0, 0}, // the candle's x would pass 1e9
+                   {0, 0, 1.1e9}};
+    for (const auto &r : refused) {
+        cad.NewOrigin(r.x, r.y, r.z);
+        expect_coords(*e[0], {1, 2, 3, 4, 5, 6}, 0);
+        expect_coords(*e[1], {9e8, 7, 6, 1, 1, 2}, 0);
+    }
+    // Up to the limit is a move.
+    cad.NewOrigin(-1e8, 0, 0);
+    expect_coords(*e[0], {1e8 + 1, 2, 3, 1e8 + 4, 5, 6}, 0);
+    expect_coords(*e[1], {1e9, 7, 6, 1, 1, 2}, 0);
 }
 
 } // namespace

@@ -277,6 +277,26 @@ TEST_F(RenderFixture, FarLinesAreClippedAndPointsGuarded)
     EXPECT_EQ(countLit(p, kWhite), 21);
 }
 
+TEST_F(RenderFixture, HugeLinesLightTheirWholeRowOrColumn)
+{
+    // Ends 3e18 pixels away at 10 pixels per unit: the row y = 5 and the
+    // column x = 3 cross the whole bitmap, in both directions.
+    TCadDraw cad;
+    oneToOne(cad, 100, 100);
+    TSettings &S = cad.CadSettings();
+    S.xscale[1] = 10.0;
+    S.yscale[1] = -10.0;
+    S.CurrentColor = kWhite;
+    S.current_linetype = 0;
+    cad.DrawLine(-3e17f, 5, 0, 3e17f, 5, 0);
+    cad.DrawLine(3, 3e17f, 0, 3, -3e17f, 0);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(px(cad, i, 50), kWhite) << "row, x " << i;
+        EXPECT_EQ(px(cad, 30, i), kWhite) << "column, y " << i;
+    }
+    EXPECT_EQ(countLit(cad, kWhite), 199);
+}
+
 TEST_F(RenderFixture, CirclesFillInTheirOwnColour)
 {
     TCadDraw cad;

@@ -309,3 +309,26 @@ TEST_F(ChainFixture, CalculatorOnElementsAndChains)
     EXPECT_TRUE(calc.PointInsideChain(TDPoint{5, 5, 0}, &big.Elements()));
     EXPECT_FALSE(calc.PointInsideChain(TDPoint{15, 5, 0}, &big.Elements()));
 }
+
+TEST_F(ChainFixture, StartsFromAnElementOfTheChainItself)
+{
+    threeLines();
+    cad.MakeElementChain(at(0), nullptr, TDPoint{1, 0, 0}, 0, 0);
+    ASSERT_EQ(chain().Count(), 3);
+
+    // The members still carry their chain highlight: the new chain is the
+    // copy alone, standing for its source.
+    cad.MakeElementChain(cad.ElementChain()[0], nullptr, TDPoint{1, 0, 0}, 0, 0);
+    EXPECT_EQ(chainTags(), (std::vector<int>{0}));
+    expectEnds(0, 0, 10, 0);
+
+    // With the highlights reset the walk goes on from the copy, skipping its
+    // source as it skips any start element.
+    cad.MakeElementChain(at(0), nullptr, TDPoint{1, 0, 0}, 0, 0);
+    cad.Elements().ClearGroup();
+    cad.MakeElementChain(cad.ElementChain()[0], nullptr, TDPoint{1, 0, 0}, 0, 0);
+    EXPECT_EQ(chainTags(), (std::vector<int>{0, 1, 2}));
+    expectEnds(0, 0, 0, 5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(at(i)->Highlight(), hlChain);
+}

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <sstream>
 
 #include "CadCalc.h"
 #include "GeomShapes.h"
@@ -61,6 +63,8 @@ TEST(CircleIntersection, MissesReportAndWriteNothing)
         {C(P(1, 0.5), 1), C(P(0, 0), 5), geomRadiusDoesNotIntersect},  // inside
         {C(P(3, 3), 5), C(P(3, 3), 2), geomConcentricCircles},
         {C(P(3, 3), 5), C(P(3, 3), 5), geomConcentricCircles},
+        // Centres 1e-160 apart, radii alike within the tolerance: no chord.
+        {C(P(0, 0), 1e5), C(P(1e-160, 0), 1e5 - 1e-5), geomConcentricCircles},
         // A gap of 5e-5 passes the coarse test, but the radical line misses.
         {C(P(0, 0), 5), C(P(10.00005, 0), 5), geomArcDoesNotIntersect},
         {C(P(0, 0), 5), C(P(0, 10.00005), 5), geomArcDoesNotIntersect},
@@ -74,6 +78,113 @@ TEST(CircleIntersection, MissesReportAndWriteNothing)
         expectUnset(p2);
         EXPECT_EQ(get_intersection_arc_arc(c.a, c.b, P(0, 0), p1), c.status);
         expectUnset(p1);
+    }
+}
+
+// Touching circles (outside and inside each other) and arcs on a diameter,
+// in random sizes and directions, at the origin and far from it: they touch
+// everywhere, and a gap of a millionth of the radius is a miss everywhere.
+TEST(CircleIntersection, TouchingAnywhereAndMissingAnywhere)
+{
+    const TCadCalc calc;
+    std::mt19937_64 rng(20261214);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI), size(0.5, 50.0), part(0.2, 0.8);
+    for (const double offset : {0.0, 1e3, 1e4, 1e5, 1e6}) {
+        int wrong = 0;
+        std::ostringstream first;
+        auto fail = [&](const char *what, double r1, double r2, TDPoint base, double theta) {
+            if (wrong++ == 0)
+                first << what << " r1 " << r1 << " r2 " << r2 << " at " << base.x << "," << base.y << " towards "
+                      << theta;
+        };
+        for (int i = 0; i < 2000; ++i) {
+            const double phi = turn(rng), theta = turn(rng);
+            const double r1 = size(rng);
+            // The second radius smaller or larger than the first, never alike.
+            const double r2 = i % 2 ? r1 * part(rng) : r1 / part(rng);
+            const TDPoint base = P(offset * std::cos(phi), offset * std::sin(phi));
+            const double ux = std::cos(theta), uy = std::sin(theta);
+            auto at = [&](double dist) { return P(base.x + dist * ux, base.y + dist * uy); };
+            const double small = std::min(r1, r2);
+            const double inside = std::fabs(r1 - r2);
+
+            // Touching from outside at base + r1 u; inside, at base + r1 u
+            // when the first circle is the larger, else at base - r1 u.
+            struct Touch { const char *what; double dist; TDPoint point; } touches[] = {
+                {"outside", r1 + r2, at(r1)},
+                {"inside", inside, at(r1 > r2 ? r1 : -r1)},
+            };
+            for (const Touch &t : touches) {
+                const TDArc a = C(base, r1), b = C(at(t.dist), r2);
+                TDPoint p1 = kUnset, p2 = kUnset;
+                if (calc.Points2Arcs(a, b, p1, p2) != geomOk) {
+                    fail(t.what, r1, r2, base, theta);
+                    continue;
+                }
+                for (const TDPoint &p : {p1, p2})
+                    if (!(std::hypot(p.x - t.point.x, p.y - t.point.y) < 1e-3 && offCircle(a, p) < 1e-6 &&
+                          offCircle(b, p) < 1e-6))
+                        fail(t.what, r1, r2, base, theta);
+            }
+            // Apart, and inside the other, by a millionth of the smaller radius.
+            for (const double dist : {r1 + r2 + 1e-6 * small, inside - 1e-6 * small}) {
+                TDPoint p1 = kUnset, p2 = kUnset;
+                if (calc.Points2Arcs(C(base, r1), C(at(dist), r2), p1, p2) != geomArcDoesNotIntersect ||
+                    p1.x != kUnset.x || p2.x != kUnset.x)
+                    fail(dist > r1 ? "apart" : "within", r1, r2, base, theta);
+            }
+
+            // Arcs of radius r1 through two points 2 r1 apart: both centred
+            // on the midpoint. A millionth of r1 farther apart: none.
+            TDArc a1 = C(kUnset, -1), a2 = C(kUnset, -1);
+            const TDPoint mid = at(r1);
+            if (calc.ArcThrough2Points(base, at(2.0 * r1), r1, 0, 180, a1, a2) != 0 ||
+                !(std::hypot(a1.Center.x - mid.x, a1.Center.y - mid.y) < 1e-3) ||
+                !(std::hypot(a2.Center.x - mid.x, a2.Center.y - mid.y) < 1e-3) || a1.r != r1 || a2.r != r1)
+                fail("diameter", r1, r1, base, theta);
+            a1 = a2 = C(kUnset, -1);
+            if (calc.ArcThrough2Points(base, at(2.0 * r1 + 1e-6 * r1), r1, 0, 180, a1, a2) != -1 || a1.r != -1 ||
+                a2.r != -1)
+                fail("beyond the diameter", r1, r1, base, theta);
+        }
+        EXPECT_EQ(wrong, 0) << "offset " << offset << ", first: " << first.str();
+    }
+}
+
+// What rests on the circle intersection, at the origin and far from it: the
+// tangent from a point on the circle and a fillet that just fits between two
+// circles succeed everywhere.
+TEST(CircleIntersection, TangentsAndFilletsAnywhere)
+{
+    const TCadCalc calc;
+    std::mt19937_64 rng(1214);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI), size(0.5, 50.0);
+    for (const double offset : {0.0, 1e3, 1e4, 1e5, 1e6}) {
+        int wrong = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const double phi = turn(rng), theta = turn(rng);
+            const double r1 = size(rng), r2 = size(rng), fillet = size(rng);
+            const TDPoint base = P(offset * std::cos(phi), offset * std::sin(phi));
+            const double ux = std::cos(theta), uy = std::sin(theta);
+            auto at = [&](double dist) { return P(base.x + dist * ux, base.y + dist * uy); };
+
+            // From a point on the circle the tangent touches at that point.
+            const TDPoint on = at(r1);
+            TDLine l = L(kUnset, kUnset);
+            if (calc.LineTangentPoint(at(2 * r1), on, C(base, r1), l) != geomOk ||
+                !(std::hypot(l.Point2.x - on.x, l.Point2.y - on.y) < 1e-3))
+                ++wrong;
+
+            // A fillet of radius f between circles 2 f apart touches both at
+            // the middle of the gap.
+            const TDPoint centre = at(r1 + fillet);
+            TDArc a = C(kUnset, -1);
+            if (calc.ArcTan2Arcs(C(base, r1), C(at(r1 + r2 + 2 * fillet), r2), fillet, 0, 90, on, on, a) !=
+                    geomOk ||
+                !(std::hypot(a.Center.x - centre.x, a.Center.y - centre.y) < 1e-3) || a.r != fillet)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "offset " << offset;
     }
 }
 
