@@ -496,8 +496,10 @@ void TCadDraw::RotateView(double x, double Y, double Z)
 
 void TCadDraw::SetBitmapSize(int x, int Y)
 {
+    // The new pixels are undefined until painted: painted now, even while
+    // the redraws are held.
     FCanvas.SetSize(x, Y);
-    Redraw();
+    paint();
 }
 
 void TCadDraw::Resize(int W, int H)

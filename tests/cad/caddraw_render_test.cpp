@@ -633,3 +633,63 @@ TEST_F(RenderFixture, LinesDrawnTogetherShowAsOneByOne)
     together.Canvas().EndScene();
     EXPECT_EQ(countLit(together, kBlack), 120 * 120);
 }
+
+// Redraws wait while held (holds nest) and the last release paints once: one
+// clear, one plot, one change of the bitmap. A release with nothing due
+// paints nothing; a flush paints a waiting redraw and keeps the hold; a new
+// bitmap size paints at once, held or not.
+TEST_F(RenderFixture, HeldRedrawsPaintOnceAtTheLastRelease)
+{
+    TCadDraw cad;
+    oneToOne(cad, 50, 50);
+    addElement(cad, 2, {5, 25, 0, 45, 25, 0});
+    int changes = 0;
+    QObject::connect(&cad, &TCadDraw::BitmapChanged, [&] { ++changes; });
+    const std::uint64_t clears = cad.Canvas().ClearCount();
+    const std::uint64_t redraws = cad.RedrawCount();
+    EXPECT_EQ(px(cad, 25, 25), kBlack); // not painted yet
+
+    {
+        const TCadRedrawHold outer{&cad};
+        {
+            const TCadRedrawHold inner{&cad, nullptr};
+            cad.Redraw();
+            cad.ZoomAll();
+            cad.Elements().Clear();
+            addElement(cad, 2, {25, 5, 0, 25, 45, 0}, kRed);
+            cad.SetExtents();
+            cad.ZoomAll();
+            EXPECT_TRUE(cad.RedrawDue());
+        }
+        EXPECT_TRUE(cad.RedrawHeld());
+        EXPECT_EQ(cad.RedrawCount(), redraws);
+        EXPECT_EQ(cad.Canvas().ClearCount(), clears);
+        EXPECT_EQ(changes, 0);
+    }
+    EXPECT_FALSE(cad.RedrawHeld());
+    EXPECT_FALSE(cad.RedrawDue());
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+    EXPECT_EQ(cad.Canvas().ClearCount(), clears + 1);
+    EXPECT_GE(changes, 1);
+    EXPECT_GT(countLit(cad, kRed), 0);
+    EXPECT_EQ(countLit(cad, kWhite), 0); // the line removed while held is gone
+
+    {
+        const TCadRedrawHold idle{&cad};
+    }
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+
+    cad.HoldRedraw();
+    cad.Redraw();
+    cad.FlushRedraw();
+    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
+    EXPECT_TRUE(cad.RedrawHeld());
+    cad.SetBitmapSize(40, 40);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
+    EXPECT_EQ(cad.Bitmap().size(), QSize(40, 40));
+    cad.ReleaseRedraw();
+    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
+    cad.ReleaseRedraw(); // unbalanced: harmless
+    cad.Redraw();
+    EXPECT_EQ(cad.RedrawCount(), redraws + 4);
+}
