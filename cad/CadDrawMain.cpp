@@ -504,6 +504,10 @@ void TCadDraw::SetBitmapSize(int x, int Y)
 
 void TCadDraw::Resize(int W, int H)
 {
-    SetBitmapSize(W, H);
-    ZoomAll();
+    // Sized and fitted, then painted once (held or not, as a new size is).
+    FCanvas.SetSize(W, H);
+    set_scale(0.0, 0.0f);
+    set_scale(0.0, 0.0f);
+    paint();
+    fire_zoom();
 }

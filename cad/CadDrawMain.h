@@ -224,8 +224,8 @@ public:
     TDPoint PixelToCoord(float x, float Y);
     // Gives the bitmap x by Y pixels, then redraws.
     void SetBitmapSize(int x, int Y);
-    // The host's size changed to W by H bitmap pixels: size the bitmap and
-    // fit the drawing.
+    // The host's size changed to W by H bitmap pixels: size the bitmap, fit
+    // the drawing and paint it once.
     void Resize(int W, int H);
 
     // Projection coefficients from the view angles.

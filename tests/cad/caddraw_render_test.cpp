@@ -693,3 +693,20 @@ TEST_F(RenderFixture, HeldRedrawsPaintOnceAtTheLastRelease)
     cad.Redraw();
     EXPECT_EQ(cad.RedrawCount(), redraws + 4);
 }
+
+// A new size fits the drawing and paints it once, not once for the size and
+// again for the fit.
+TEST_F(RenderFixture, ResizePaintsOnce)
+{
+    TCadDraw cad;
+    oneToOne(cad, 50, 50);
+    addElement(cad, 2, {5, 25, 0, 45, 25, 0});
+    const std::uint64_t redraws = cad.RedrawCount();
+    const std::uint64_t clears = cad.Canvas().ClearCount();
+    cad.SetExtents();
+    cad.Resize(80, 60);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+    EXPECT_EQ(cad.Canvas().ClearCount(), clears + 1);
+    EXPECT_EQ(cad.Bitmap().size(), QSize(80, 60));
+    EXPECT_GT(countLit(cad, kWhite), 40); // fitted: the line spans most of the width
+}
