@@ -34,8 +34,9 @@ bool setUpWindow()
     ensureApp();
     createForms();
     SettingsForm->UnitsComboBox->setCurrentIndex(0);
-    const std::map<QString, QString> values = {{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"},
-                                               {"SheetWidth", "48"}, {"SheetHeight", "96"},    {"XClearenceEdit", "0.5"},
+    const std::map<QString, QString> values = {{"TopDiameter", "6"},     {"BottomDiameter", "10"},
+                                               {"ConeHeight", "4"},      {"SheetWidth", "48"},
+                                               {"SheetHeight", "96"},    {"XClearenceEdit", "0.5"},
                                                {"YClearenceEdit", "0.5"}};
     for (const auto &[name, text] : values)
         MainForm->findChild<TCommitEdit *>(name)->setText(text);

@@ -236,8 +236,10 @@ TEST_F(MainCalculateTest, BendAngleLabelFollowsTheBendLinesDrawn)
         int bends;
         const char *text;
     };
-    const Row rows[] = {
-        {&RightCone, 6, "    60.0"}, {&Cylinder, 4, "    90.0"}, {&InclinedTop, 8, "    45.0"}, {&ShiftedTop, 5, "    72.0"}};
+    const Row rows[] = {{&RightCone, 6, "    60.0"},
+                        {&Cylinder, 4, "    90.0"},
+                        {&InclinedTop, 8, "    45.0"},
+                        {&ShiftedTop, 5, "    72.0"}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.part->name);
         SettingsForm->BendLinesCheckBox->setChecked(true);
