@@ -256,8 +256,6 @@ public:
     void ReleaseRedraw();
     bool RedrawHeld() const { return FRedrawHolds > 0; }
     bool RedrawDue() const { return FRedrawDue; }
-    // Paints now a redraw that a hold keeps waiting; the hold stays on.
-    void FlushRedraw();
     // Full redraws painted so far (the bitmap cleared and every visible
     // element plotted), for tests and benchmarks to count.
     std::uint64_t RedrawCount() const { return FRedrawCount; }

@@ -145,12 +145,6 @@ void TCadDraw::ReleaseRedraw()
         paint();
 }
 
-void TCadDraw::FlushRedraw()
-{
-    if (FRedrawDue)
-        paint();
-}
-
 void TCadDraw::paint()
 {
     FRedrawDue = false;

@@ -636,8 +636,7 @@ TEST_F(RenderFixture, LinesDrawnTogetherShowAsOneByOne)
 
 // Redraws wait while held (holds nest) and the last release paints once: one
 // clear, one plot, one change of the bitmap. A release with nothing due
-// paints nothing; a flush paints a waiting redraw and keeps the hold; a new
-// bitmap size paints at once, held or not.
+// paints nothing; a new bitmap size paints at once, held or not.
 TEST_F(RenderFixture, HeldRedrawsPaintOnceAtTheLastRelease)
 {
     TCadDraw cad;
@@ -681,17 +680,16 @@ TEST_F(RenderFixture, HeldRedrawsPaintOnceAtTheLastRelease)
 
     cad.HoldRedraw();
     cad.Redraw();
-    cad.FlushRedraw();
-    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
-    EXPECT_TRUE(cad.RedrawHeld());
     cad.SetBitmapSize(40, 40);
-    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
     EXPECT_EQ(cad.Bitmap().size(), QSize(40, 40));
+    EXPECT_TRUE(cad.RedrawHeld());
+    EXPECT_FALSE(cad.RedrawDue());
     cad.ReleaseRedraw();
-    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
     cad.ReleaseRedraw(); // unbalanced: harmless
     cad.Redraw();
-    EXPECT_EQ(cad.RedrawCount(), redraws + 4);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
 }
 
 // A new size fits the drawing and paints it once, not once for the size and
