@@ -18,6 +18,8 @@ const char *const NeedMoreDimensions = "Enter one diameter and two other dimensi
 
 void TMainForm::CalculateMenuClick(QObject *Sender)
 {
+    // Cleared, calculated and refreshed, each drawing is painted once.
+    const TCadRedrawHold hold = hold_drawings();
     clear_all_drawing_display();
     EditGuard = false;
     if (!calculate()) {

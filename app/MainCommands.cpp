@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLocale>
 
 // A user's commit of a numeric edit (Return or leaving it with a changed
 // text; program writes never arrive here): the value is stored and shown in
@@ -35,6 +34,7 @@ void TMainForm::ConeHeightChange(QObject *Sender)
     EditGuard = true;
     store_committed_edit(edit->Tag());
     EditGuard = false;
+    const TCadRedrawHold hold = hold_drawings();
     if (calculate())
         refresh_after_calculate();
 }
@@ -47,17 +47,6 @@ void TMainForm::SeamSpinBoxChange(QObject *)
 {
     if (!EditGuard)
         calculate();
-}
-
-QString bend_angle_text(int bends)
-{
-    if (bends <= 3)
-        return QStringLiteral("---");
-    QString s = QString::asprintf("%8.1f", 360.0 / bends);
-    const QString point = QLocale().decimalPoint();
-    if (point != QStringLiteral("."))
-        s.replace(QLatin1Char('.'), point);
-    return s;
 }
 
 void TMainForm::BendSpinBoxChange(QObject *)

@@ -218,9 +218,5 @@ extern TMainForm *MainForm;
 // The size the main window keeps: a width or height below 400 becomes 410.
 QSize kept_window_size(const QSize &size);
 
-// The text of the bend angle label for a number of bends: 360 / bends as
-// "%8.1f" with the locale's decimal separator, "---" for 3 bends or fewer.
-QString bend_angle_text(int bends);
-
 // Writes the main window's status line; an empty text clears it.
 void status(const QString &text);

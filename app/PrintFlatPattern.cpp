@@ -19,15 +19,62 @@ const QString NoPatternText = QStringLiteral("No flat pattern to print");
 
 TCadDraw &flat() { return coneUi().cadDraw(controlName(ConeControl::CadDraw1)); }
 
+// The window as the print development sees it: the controls are read as
+// they stand, and whatever the development would write into the window (the
+// extents label, the panels, the status line) is dropped; the flat-pattern
+// drawing is the development's own.
+class TPrintConeUi final : public TConeUi {
+public:
+    TPrintConeUi(TConeUi &window, TCadDraw &pattern) : FWindow(window), FPattern(pattern) { setConeUi(this); }
+    ~TPrintConeUi() override { setConeUi(&FWindow); }
+
+    QString text(const QString &c) const override { return FWindow.text(c); }
+    void setText(const QString &, const QString &) override {}
+    void setTextColor(const QString &, std::uint32_t) override {}
+    double value(const QString &c) const override { return FWindow.value(c); }
+    void setValue(const QString &, double) override {}
+    int unitIndex() const override { return FWindow.unitIndex(); }
+    int myMessage(const QString &title, const QString &body, int kind, const QString &caption) override
+    {
+        return FWindow.myMessage(title, body, kind, caption);
+    }
+    void showMessage(const QString &t) override { FWindow.showMessage(t); }
+    void setStatus(const QString &) override {}
+    bool isChecked(const QString &c) const override { return FWindow.isChecked(c); }
+    TCadDraw &cadDraw(const QString &name) override
+    {
+        return name == controlName(ConeControl::CadDraw1) ? FPattern : FWindow.cadDraw(name);
+    }
+
+private:
+    TConeUi &FWindow;
+    TCadDraw &FPattern;
+};
+
 } // namespace
+
+void develop_for_print(TCadDraw &pattern)
+{
+    pattern.Elements().Clear();
+    // The window's layers and views, so that the extents are measured alike.
+    pattern.CadSettings().Assign(flat().CadSettings());
+    const std::int32_t savedResolution = RingResolution;
+    const float savedFlatAngle = FlatAngle;
+    RingResolution = get_number_of_bends() > 3 ? 360 : 100;
+    {
+        const TPrintConeUi quiet(coneUi(), pattern);
+        make_cone(true);
+        plot_shape(pattern);
+    }
+    RingResolution = savedResolution;
+    make_cone(true);
+    FlatAngle = savedFlatAngle;
+}
 
 TPrintOutcome write_flat_pattern_pdf(const QString &path, QString *error, TPrintLayout *layoutOut)
 {
-    TCadDraw &cad = flat();
-    const std::int32_t savedResolution = RingResolution;
-    RingResolution = get_number_of_bends() > 3 ? 360 : 100;
-    make_cone(true);
-    plot_shape(cad);
+    TCadDraw cad;
+    develop_for_print(cad);
 
     const TSettings &s = cad.CadSettings();
     TPrintLayout layout = layout_print_tiles(s.min_x, s.min_y, s.max_x, s.max_y);
@@ -45,9 +92,6 @@ TPrintOutcome write_flat_pattern_pdf(const QString &path, QString *error, TPrint
             outcome = TPrintOutcome::WriteFailed;
     }
 
-    RingResolution = savedResolution;
-    make_cone(true);
-    draw_print_boxes(cad, layout);
     if (layoutOut)
         *layoutOut = layout;
     return outcome;

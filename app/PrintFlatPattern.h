@@ -14,10 +14,18 @@ enum class TPrintOutcome {
     WriteFailed,  // the file could not be written; the previous one stays
 };
 
-// Draws the general development of the current part at print resolution into
-// the flat-pattern drawing, writes the PDF to path, restores the ring
-// resolution and draws the tiles over the pattern. No dialog, no message.
-// The tile layout (with the pages used) goes to *layout when given.
+class TCadDraw;
+
+// Draws the general development of the current part at print resolution (360
+// points per ring with more than 3 bends, else 100) into pattern, in place of
+// what it holds. The window keeps what it shows: its drawings, panels and
+// labels, the rings at their resolution and the last flat angle.
+void develop_for_print(TCadDraw &pattern);
+
+// Writes the PDF of the development of develop_for_print to path. No dialog,
+// no message; the window is left as it was (the status line says when the
+// pattern needs too many pages). The tile layout (with the pages used) goes
+// to *layout when given.
 TPrintOutcome write_flat_pattern_pdf(const QString &path, QString *error = nullptr, TPrintLayout *layout = nullptr);
 
 // The command: refuses a part without a calculated pattern ("No flat pattern

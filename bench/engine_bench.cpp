@@ -14,7 +14,8 @@
 //   fastest repetitions (the least disturbed by the rest of the machine) are
 //   printed after the table.
 // - Calculate of the right cone 6 / 10 / 4 from its typed dimensions, end to
-//   end (derivation, 3D rings and mesh, flat pattern, sheet), without a window.
+//   end (derivation, 3D rings and mesh, flat pattern, sheet, refresh) as the
+//   window's commands run it, without a window.
 #include <benchmark/benchmark.h>
 
 #include "CadDrawMain.h"
@@ -215,6 +216,8 @@ void BM_Calculate6104(benchmark::State &state)
     ui.cadDraw(QStringLiteral("CadDraw2")).SetBitmapSize(BitmapWidth, BitmapHeight);
     for (auto _ : state) {
         EditGuard = false;
+        // As the window's commands run it: each drawing painted once.
+        const TCadRedrawHold hold = hold_drawings();
         if (!calculate()) {
             state.SkipWithError("the right cone 6 / 10 / 4 did not calculate");
             break;

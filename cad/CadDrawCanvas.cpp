@@ -184,6 +184,7 @@ void TCadCanvas::Clear(quint32 argb)
 {
     if (FImage.isNull())
         return;
+    ++FClearCount;
     if (FPainter) {
         FPendingLines.clear(); // painted over anyway
         const QPainter::CompositionMode mode = FPainter->compositionMode();

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 
     // Clears the whole bitmap to an ARGB colour.
     void Clear(quint32 argb);
+    // Whole-bitmap clears so far, for tests and benchmarks to count.
+    std::uint64_t ClearCount() const { return FClearCount; }
 
     // Stroke and fill state (kept between primitives).
     void SetStrokeColor(quint32 argb) { FStrokeColor = argb; }
@@ -114,6 +117,7 @@ private:
     void StrokeLine(QPainter &p, double x1, double y1, double x2, double y2, const QRectF &clip);
 
     QImage FImage;
+    std::uint64_t FClearCount = 0;
     std::unique_ptr<QPainter> FPainter;
     int FDepth = 0;
     quint32 FStrokeColor = 0xFF000000u;

@@ -506,12 +506,18 @@ void TCadDraw::RotateView(double x, double Y, double Z)
 
 void TCadDraw::SetBitmapSize(int x, int Y)
 {
+    // The new pixels are undefined until painted: painted now, even while
+    // the redraws are held.
     FCanvas.SetSize(x, Y);
-    Redraw();
+    paint();
 }
 
 void TCadDraw::Resize(int W, int H)
 {
-    SetBitmapSize(W, H);
-    ZoomAll();
+    // Sized and fitted, then painted once (held or not, as a new size is).
+    FCanvas.SetSize(W, H);
+    set_scale(0.0, 0.0f);
+    set_scale(0.0, 0.0f);
+    paint();
+    fire_zoom();
 }

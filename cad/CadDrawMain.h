@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // A list of 2-D points in bitmap pixels.
@@ -224,8 +225,8 @@ public:
     TDPoint PixelToCoord(float x, float Y);
     // Gives the bitmap x by Y pixels, then redraws.
     void SetBitmapSize(int x, int Y);
-    // The host's size changed to W by H bitmap pixels: size the bitmap and
-    // fit the drawing.
+    // The host's size changed to W by H bitmap pixels: size the bitmap, fit
+    // the drawing and paint it once.
     void Resize(int W, int H);
 
     // Projection coefficients from the view angles.
@@ -247,7 +248,20 @@ public:
     bool world_to_unrounded_pixel(double x, double y, double z, bool project, double &px, double &py) const;
 
     // ---- rendering ------------------------------------------------------------
+    // Clears the bitmap and paints every element on a visible layer. While a
+    // hold is on (HoldRedraw) it only marks the bitmap as due.
     void Redraw() override;
+    // Holds nest. While held, redraws wait; the release of the last hold
+    // paints the bitmap once when a redraw became due in between, so that a
+    // drawing emptied, filled and fitted reaches the bitmap as one picture.
+    // A new bitmap size (SetBitmapSize) paints at once, held or not.
+    void HoldRedraw() { ++FRedrawHolds; }
+    void ReleaseRedraw();
+    bool RedrawHeld() const { return FRedrawHolds > 0; }
+    bool RedrawDue() const { return FRedrawDue; }
+    // Full redraws painted so far (the bitmap cleared and every visible
+    // element plotted), for tests and benchmarks to count.
+    std::uint64_t RedrawCount() const { return FRedrawCount; }
     void DrawElement(int Index) override;
     void DrawItem(TElement &Element) override;
     void BeginDrawing() override { FCanvas.BeginScene(); }
@@ -372,4 +386,32 @@ private:
     float FScreenScale = 1.0f;
     QPainter *FPrintPainter = nullptr;
     QPen FPrintPen;
+    // The redraw itself, held or not.
+    void paint();
+    int FRedrawHolds = 0;
+    bool FRedrawDue = false;
+    std::uint64_t FRedrawCount = 0;
+};
+
+// Holds the redraws of some drawings for its lifetime: each drawing is
+// painted at most once, when the hold ends (see TCadDraw::HoldRedraw).
+class TCadRedrawHold {
+public:
+    TCadRedrawHold(std::initializer_list<TCadDraw *> drawings) : FDrawings(drawings)
+    {
+        for (TCadDraw *cad : FDrawings)
+            if (cad)
+                cad->HoldRedraw();
+    }
+    ~TCadRedrawHold()
+    {
+        for (TCadDraw *cad : FDrawings)
+            if (cad)
+                cad->ReleaseRedraw();
+    }
+    TCadRedrawHold(const TCadRedrawHold &) = delete;
+    TCadRedrawHold &operator=(const TCadRedrawHold &) = delete;
+
+private:
+    std::vector<TCadDraw *> FDrawings;
 };

@@ -134,6 +134,25 @@ void TCadDraw::clear_background() { FCanvas.Clear(FBackgroundColor); }
 
 void TCadDraw::Redraw()
 {
+    if (FRedrawHolds > 0) {
+        FRedrawDue = true;
+        return;
+    }
+    paint();
+}
+
+void TCadDraw::ReleaseRedraw()
+{
+    if (FRedrawHolds == 0)
+        return;
+    if (--FRedrawHolds == 0 && FRedrawDue)
+        paint();
+}
+
+void TCadDraw::paint()
+{
+    FRedrawDue = false;
+    ++FRedrawCount;
     clear_background();
     if (FElements.Count() > 0) {
         set_coefficiants();

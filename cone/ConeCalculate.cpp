@@ -21,12 +21,22 @@ namespace {
 TCadDraw &flatDrawing() { return coneUi().cadDraw(controlName(ConeControl::CadDraw1)); }
 TCadDraw &sheetDrawing() { return coneUi().cadDraw(controlName(ConeControl::CadDraw2)); }
 
-// Removes every element of a drawing and repaints it, so that no picture of
-// an earlier part stays on the screen after its elements are gone.
+// Removes every element of a drawing and repaints it (when no hold defers
+// the paint), so that no picture of an earlier part stays on the screen after
+// its elements are gone.
 void clear_drawing(TCadDraw &cad)
 {
     cad.Elements().Clear();
     cad.Redraw();
+}
+
+// Fits a drawing to its elements. Making elements only widens the extents
+// and removing them leaves them as they were, so they are measured again: the
+// fit is that of this part, not of the larger parts drawn before it.
+void fit_drawing(TCadDraw &cad)
+{
+    cad.SetExtents();
+    cad.ZoomAll();
 }
 
 // An end plane tilted by 90 degrees or more never meets the side lines, so
@@ -144,9 +154,7 @@ void refresh_after_calculate()
     // Making elements only widens the extents and removing them leaves them
     // as they were, so they are measured again: the fit is that of this part,
     // not of the larger parts drawn before it.
-    TCadDraw &flat = flatDrawing();
-    flat.SetExtents();
-    flat.ZoomAll();
+    fit_drawing(flatDrawing());
     update_non_used_edits();
 }
 
@@ -163,12 +171,16 @@ bool make_part_rings()
 
 } // namespace
 
+TCadRedrawHold hold_drawings() { return TCadRedrawHold{&flatDrawing(), &sheetDrawing()}; }
+
 bool calculate()
 {
     TConeUi &ui = coneUi();
     ui.setStatus(QString());
     if (EditGuard)
         return false;
+    // Emptied, drawn and fitted, each drawing is painted once, at the end.
+    const TCadRedrawHold hold = hold_drawings();
     clear_dims();
     RingResolution = 40;
     Clear_Mycone_Data();
@@ -198,7 +210,6 @@ bool calculate()
         return true;
     }
 
-    cad1.clear_background();
     if (!calculate_three_items())
         return false;
     if (Mycone.IsCylinder) {
@@ -208,6 +219,7 @@ bool calculate()
         if (!make_part_rings())
             return false;
         display_cylinder_drawing(cad1);
+        fit_drawing(cad1);
         display_regular_cylinder_dims();
         return true;
     }
@@ -220,6 +232,9 @@ bool calculate()
     // no sheet and no result labels for it.
     if (!display_regular_cone_drawing(cad1))
         return false;
+    // Fitted as the developments fit theirs, so that a calculation without
+    // the refresh (the seam and bend spin boxes) shows the whole pattern.
+    fit_drawing(cad1);
     display_regular_sheet(sheetDrawing());
     display_regular_cone_dims();
     return true;

@@ -9,6 +9,8 @@
 // scene of scene3D().
 #pragma once
 
+#include "CadDrawMain.h"
+
 // The whole calculation of the current part from the main window's edits:
 // reads and scales the dimensions, derives the missing ones, builds the rings
 // and the 3D mesh, and draws what fits the kind of part (the general
@@ -16,13 +18,20 @@
 // for a cylinder, the dimensioned sector and the sheet for a right cone).
 // False, with every display cleared, when EditGuard is set (then only the
 // status line is cleared), when the input does not suffice (no message) or
-// after a reported error.
+// after a reported error. Each drawing is painted once, when the calculation
+// ends (or when the outermost hold_drawings of its caller ends), fitted to
+// what it holds.
 bool calculate();
 
 // The message that ends a calculation of a part whose end planes cross
 // within it or cut a side line at or beyond the apex (end_planes_cut_in_order,
 // ConeRings.h); no ring, mesh or drawing is built for it.
 inline constexpr const char *CrossingEndPlanesMessage = "The end planes cross within the part or beyond its apex";
+
+// Holds the redraws of both drawings while it lives: a command that
+// calculates and then refreshes the display paints each drawing once, at its
+// end.
+[[nodiscard]] TCadRedrawHold hold_drawings();
 
 // Reads the fifteen numeric edits (each with parse_check, lengths converted to
 // inches) into one record and assigns it, scaled down, to Mycone.

@@ -316,6 +316,7 @@ void draw_bend_lines(TCadDraw &cad1)
     const float step = (360.0f / static_cast<float>(bend_segments())) / static_cast<float>(b);
     for (std::int32_t k = 1; k < b; ++k)
         draw_seam_line(cad1, source, true, static_cast<float>(k) * step);
+    show_bend_angle(b);
 }
 
 void make_flat_extents_box(TCadDraw &cad1)

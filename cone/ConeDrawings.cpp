@@ -147,6 +147,7 @@ void display_cylinder_drawing(TCadDraw &cad1)
                 const float x = hw - static_cast<float>(i) * step;
                 line2(cad1, LightGrey, x, hh, x, -hh);
             }
+            show_bend_angle(n);
         }
     }
 
@@ -292,6 +293,7 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
                 const double s = std::sin(cone_radians(ang));
                 line2(cad1, LightGrey, R * c, R * s, r * c, r * s);
             }
+            show_bend_angle(n);
         }
     }
 

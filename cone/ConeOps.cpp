@@ -380,6 +380,22 @@ std::int32_t get_number_of_bends()
     return truncate_to_int(coneUi().value(controlName(ConeControl::BendSpinBox)));
 }
 
+QString bend_angle_text(int bends)
+{
+    if (bends <= 3)
+        return QStringLiteral("---");
+    QString s = QString::asprintf("%8.1f", 360.0 / bends);
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        s.replace(QLatin1Char('.'), point);
+    return s;
+}
+
+void show_bend_angle(int bends)
+{
+    coneUi().setText(controlName(ConeControl::BendAngleLabel), bend_angle_text(bends));
+}
+
 bool is_modified_cone()
 {
     return Mycone.TopShift != 0.0f || Mycone.TopAngle != 0.0f || Mycone.BottomAngle != 0.0f ||

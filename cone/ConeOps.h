@@ -82,6 +82,12 @@ QString myformat(float value);
 // The value of BendSpinBox truncated toward zero.
 std::int32_t get_number_of_bends();
 
+// The text of the bend angle label for a number of bends: 360 / bends as
+// "%8.1f" with the locale's decimal separator, "---" for 3 bends or fewer.
+QString bend_angle_text(int bends);
+// BendAngleLabel shows the angle between the bend lines just drawn.
+void show_bend_angle(int bends);
+
 // True when the top is shifted, an end plane is inclined or an end is
 // elliptical: a part developed from its rings, not drawn as a right cone's
 // sector.

@@ -94,6 +94,14 @@ std::int64_t exact_product(std::int64_t a, std::int64_t b)
     return p;
 }
 
+const QString NoConesText = QStringLiteral("No Cones Defined");
+
+// The pattern values a sheet needs, all positive.
+bool sheet_pattern_defined(float r, float R, float A, float WX, float h0)
+{
+    return WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f;
+}
+
 void fit(TCadDraw &cad)
 {
     cad.SetExtents();
@@ -151,6 +159,9 @@ std::int64_t display_regular_sheet(TCadDraw &cad2)
             cap = cap.isEmpty() ? text : cap + QStringLiteral("; ") + text;
         }
     }
+    // Both sheets say so in the drawing; the user is told once.
+    if (!sheet_pattern_defined(r, R, A, Mycone.WidthX, h0) && std::isfinite(W) && std::isfinite(H))
+        coneUi().myMessage(NoConesText, QString(), 0, QString());
     // The drawing shows fewer copies than were counted: say so.
     if (!cap.isEmpty())
         coneUi().setStatus(cap);
@@ -179,9 +190,8 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
     if (!std::isfinite(W) || !std::isfinite(H) || !std::isfinite(E))
         return 0;
 
-    if (!(WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f)) {
-        cad2.MakeText(W / 2.0f, H / 2.0f, QStringLiteral("No Cones Defined"));
-        coneUi().myMessage(QStringLiteral("No Cones Defined"), QString(), 0, QString());
+    if (!sheet_pattern_defined(r, R, A, WX, h0)) {
+        cad2.MakeText(W / 2.0f, H / 2.0f, NoConesText);
         return 0;
     }
 

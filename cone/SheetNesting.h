@@ -48,7 +48,8 @@ QString sheet_cap_text(const QString &sheet, std::int64_t drawn, std::int64_t pi
 // WX; all model units) on a sheet of width W and height H (model units)
 // whose right edge lies at x = E and bottom edge at y = 0, and draws the
 // sheet and the copies. h0 is the pattern's check height: a pattern value
-// that is not positive writes and reports "No Cones Defined" and gives 0.
+// that is not positive writes "No Cones Defined" on the sheet and gives 0
+// (display_regular_sheet reports it, once for both sheets).
 // The clearances, the overlap and its line come from the record (the
 // clearances brought to model size here). Returns the number of copies that
 // fit (exact in 64 bits); at most MaxDrawnSheetPieces of them are drawn, and

@@ -8,6 +8,7 @@
 #include "CommitEdit.h"
 #include "ConeEditCommit.h"
 #include "ConeGlobals.h"
+#include "ConeOps.h"
 #include "ConeTypes.h"
 #include "MainUnit.h"
 #include "MyAppData.h"

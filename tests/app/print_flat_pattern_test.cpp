@@ -124,11 +124,13 @@ protected:
     QString statusText() const { return MainForm->StatusLabel->text(); }
     static TCadDraw &flat() { return coneUi().cadDraw(QStringLiteral("CadDraw1")); }
 
-    // Every pattern line is on the page of every tile its box meets, and on
-    // no other; each page ends with the frame.
+    // Every line of the print development is on the page of every tile its
+    // box meets, and on no other; each page ends with the frame.
     void expectLinesOnTheirPages(const std::string &pdf, const TPrintLayout &layout)
     {
-        const std::vector<TPrintLine> lines = printable_lines(flat().Elements());
+        TCadDraw printed;
+        develop_for_print(printed);
+        const std::vector<TPrintLine> lines = printable_lines(printed.Elements());
         ASSERT_FALSE(lines.empty());
         const std::vector<Page> pages = pagesOf(pdf);
         ASSERT_EQ(static_cast<int>(pages.size()), layout.usedPages());

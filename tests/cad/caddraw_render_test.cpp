@@ -653,3 +653,78 @@ TEST_F(RenderFixture, LinesDrawnTogetherShowAsOneByOne)
     together.Canvas().EndScene();
     EXPECT_EQ(countLit(together, kBlack), 120 * 120);
 }
+
+// Redraws wait while held (holds nest) and the last release paints once: one
+// clear, one plot, one change of the bitmap. A release with nothing due
+// paints nothing; a new bitmap size paints at once, held or not.
+TEST_F(RenderFixture, HeldRedrawsPaintOnceAtTheLastRelease)
+{
+    TCadDraw cad;
+    oneToOne(cad, 50, 50);
+    addElement(cad, 2, {5, 25, 0, 45, 25, 0});
+    int changes = 0;
+    QObject::connect(&cad, &TCadDraw::BitmapChanged, [&] { ++changes; });
+    const std::uint64_t clears = cad.Canvas().ClearCount();
+    const std::uint64_t redraws = cad.RedrawCount();
+    EXPECT_EQ(px(cad, 25, 25), kBlack); // not painted yet
+
+    {
+        const TCadRedrawHold outer{&cad};
+        {
+            const TCadRedrawHold inner{&cad, nullptr};
+            cad.Redraw();
+            cad.ZoomAll();
+            cad.Elements().Clear();
+            addElement(cad, 2, {25, 5, 0, 25, 45, 0}, kRed);
+            cad.SetExtents();
+            cad.ZoomAll();
+            EXPECT_TRUE(cad.RedrawDue());
+        }
+        EXPECT_TRUE(cad.RedrawHeld());
+        EXPECT_EQ(cad.RedrawCount(), redraws);
+        EXPECT_EQ(cad.Canvas().ClearCount(), clears);
+        EXPECT_EQ(changes, 0);
+    }
+    EXPECT_FALSE(cad.RedrawHeld());
+    EXPECT_FALSE(cad.RedrawDue());
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+    EXPECT_EQ(cad.Canvas().ClearCount(), clears + 1);
+    EXPECT_GE(changes, 1);
+    EXPECT_GT(countLit(cad, kRed), 0);
+    EXPECT_EQ(countLit(cad, kWhite), 0); // the line removed while held is gone
+
+    {
+        const TCadRedrawHold idle{&cad};
+    }
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+
+    cad.HoldRedraw();
+    cad.Redraw();
+    cad.SetBitmapSize(40, 40);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
+    EXPECT_EQ(cad.Bitmap().size(), QSize(40, 40));
+    EXPECT_TRUE(cad.RedrawHeld());
+    EXPECT_FALSE(cad.RedrawDue());
+    cad.ReleaseRedraw();
+    EXPECT_EQ(cad.RedrawCount(), redraws + 2);
+    cad.ReleaseRedraw(); // unbalanced: harmless
+    cad.Redraw();
+    EXPECT_EQ(cad.RedrawCount(), redraws + 3);
+}
+
+// A new size fits the drawing and paints it once, not once for the size and
+// again for the fit.
+TEST_F(RenderFixture, ResizePaintsOnce)
+{
+    TCadDraw cad;
+    oneToOne(cad, 50, 50);
+    addElement(cad, 2, {5, 25, 0, 45, 25, 0});
+    const std::uint64_t redraws = cad.RedrawCount();
+    const std::uint64_t clears = cad.Canvas().ClearCount();
+    cad.SetExtents();
+    cad.Resize(80, 60);
+    EXPECT_EQ(cad.RedrawCount(), redraws + 1);
+    EXPECT_EQ(cad.Canvas().ClearCount(), clears + 1);
+    EXPECT_EQ(cad.Bitmap().size(), QSize(80, 60));
+    EXPECT_GT(countLit(cad, kWhite), 40); // fitted: the line spans most of the width
+}

@@ -746,7 +746,8 @@ TEST_F(ConeDrawingsTest, NoSheetSizeAndNoConesDefined)
     Mycone.WidthX = 0.0f; // a pattern value missing
     Mycone.HeightY = 10.0f;
     EXPECT_EQ(display_regular_sheet(cad2), 0);
-    EXPECT_EQ(ui.boxes, (QStringList{"No Cones Defined", "No Cones Defined"}));
+    // Written on both sheets, reported once.
+    EXPECT_EQ(ui.boxes, QStringList{"No Cones Defined"});
     int texts = 0;
     for (int i = 0; i < cad2.Elements().Count(); ++i)
         if (el(cad2, i).Etype() == etText) {

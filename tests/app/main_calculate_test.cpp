@@ -1,0 +1,346 @@
+// What the shown main window keeps on screen around a calculation: every
+// command that calculates paints each drawing once, fitted to the part; the
+// seam and bend spin boxes redraw the pattern at once; the bend angle label
+// follows the bend lines drawn; the flat-pattern PDF leaves the window as it
+// was; a sheet without a pattern is reported once.
+#include "TestApp.h"
+#include "ConeGlobals.h"
+
+#include "CadDrawWidget.h"
+#include "CommitEdit.h"
+#include "ConeTypes.h"
+#include "MainUnit.h"
+#include "PartFileOps.h"
+#include "ScriptedSeam.h"
+#include "SettingsUnit.h"
+#include "StartUp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Background = 0xFF000000u;
+constexpr QRgb BendGrey = 0xFFD3D3D3u;
+
+struct Part {
+    const char *name;
+    std::map<std::string, QString> texts;
+};
+
+// A right cone on a sheet, a cylinder, a cone with an inclined top (radial
+// development) and a cone with a shifted top (developed at the apex).
+const Part RightCone{"right cone 6/10/4", {{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}}};
+const Part Cylinder{"cylinder 10/10/5", {{"TopDiameter", "10"}, {"BottomDiameter", "10"}, {"ConeHeight", "5"}}};
+const Part InclinedTop{"4/10/6 top angle -5",
+                       {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}, {"TopAngle", "-5"}}};
+const Part ShiftedTop{"4/10/6 shift 2",
+                      {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}, {"TopShift", "2"}}};
+
+class MainCalculateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        resetConeGlobals();
+        createForms();
+        ASSERT_NE(MainForm, nullptr);
+        SettingsForm->UnitsComboBox->setCurrentIndex(0);
+        MainForm->resize(900, 700);
+        MainForm->show();
+        MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+        settle();
+    }
+    void TearDown() override
+    {
+        destroyForms();
+        setConeUi(nullptr);
+        installMainConeUi();
+        resetConeGlobals();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    static TCadDraw &flat() { return MainForm->CadDraw1->Cad(); }
+    static TCadDraw &sheet() { return MainForm->CadDraw2->Cad(); }
+
+    // Types the part's texts (as the program writes them, every other
+    // dimension empty) on a 48 by 96 sheet and runs Calculate from its menu
+    // item.
+    void calculated(const Part &part)
+    {
+        for (const char *name : {"TopDiameter", "BottomDiameter", "ConeHeight", "SideAngle", "SideLength", "TopShift",
+                                 "TopAngle", "BottomAngle", "TopEllipseWidth", "BottomEllipseWidth", "Overlap"})
+            MainForm->findChild<TCommitEdit *>(name)->setText(QString());
+        MainForm->SheetWidth->setText("48");
+        MainForm->SheetHeight->setText("96");
+        for (const auto &[name, text] : part.texts)
+            MainForm->findChild<TCommitEdit *>(QString::fromStdString(name))->setText(text);
+        MainForm->CalculateMenu->trigger();
+        settle();
+    }
+    // The bend spin box set without a calculation.
+    static void setBends(int bends)
+    {
+        const QSignalBlocker quiet(MainForm->BendSpinBox);
+        MainForm->BendSpinBox->setValue(bends);
+    }
+
+    ScriptedSeam seam;
+};
+
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+bool blank(const QImage &image) { return pixelsOf(image, Background) == image.width() * image.height(); }
+
+// The clears and full redraws of both drawings, counted across a command.
+struct Paints {
+    Paints() : clears1(count(1, true)), redraws1(count(1, false)), clears2(count(2, true)), redraws2(count(2, false)) {}
+    static std::uint64_t count(int drawing, bool clears)
+    {
+        TCadDraw &cad = (drawing == 1 ? MainForm->CadDraw1 : MainForm->CadDraw2)->Cad();
+        return clears ? cad.Canvas().ClearCount() : cad.RedrawCount();
+    }
+    void expectOnceEach() const
+    {
+        EXPECT_EQ(count(1, true) - clears1, 1u) << "flat pattern cleared";
+        EXPECT_EQ(count(1, false) - redraws1, 1u) << "flat pattern painted";
+        EXPECT_EQ(count(2, true) - clears2, 1u) << "sheet cleared";
+        EXPECT_EQ(count(2, false) - redraws2, 1u) << "sheet painted";
+    }
+    std::uint64_t clears1, redraws1, clears2, redraws2;
+};
+
+// Every command that calculates clears and paints each drawing once, and the
+// picture painted is the whole part, as Zoom All shows it.
+TEST_F(MainCalculateTest, EachCalculationClearsAndPaintsEachDrawingOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString partFile = dir.filePath("part.cone");
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands = {
+        {"Calculate menu", [] { MainForm->CalculateMenu->trigger(); }},
+        {"Calculate button", [] { MainForm->CalcButton->click(); }},
+        {"height committed",
+         [] {
+             MainForm->ConeHeight->setFocus();
+             MainForm->ConeHeight->selectAll();
+             QTest::keyClicks(MainForm->ConeHeight, "7");
+             QTest::keyClick(MainForm->ConeHeight, Qt::Key_Return);
+         }},
+        {"segments", [] { MainForm->NumSegments->stepUp(); }},
+        {"bends", [] { MainForm->BendSpinBox->stepUp(); }},
+        {"seam angle", [] { MainForm->SeamSpinBox->stepUp(); }},
+        {"part file loaded", [&] { ASSERT_TRUE(load_cone_file(partFile)); }},
+    };
+    for (const Part *part : {&RightCone, &Cylinder, &InclinedTop, &ShiftedTop}) {
+        for (const Command &command : commands) {
+            SCOPED_TRACE(std::string(part->name) + ", " + command.name);
+            SettingsForm->BendLinesCheckBox->setChecked(true);
+            setBends(4);
+            calculated(*part);
+            ASSERT_TRUE(save_cone_file(partFile));
+            const Paints before;
+            command.run();
+            before.expectOnceEach();
+            settle(); // nothing changed size: no more paints
+            before.expectOnceEach();
+            const QImage shown = flat().Bitmap();
+            EXPECT_FALSE(blank(shown));
+            if (part == &RightCone) {
+                EXPECT_FALSE(blank(sheet().Bitmap()));
+            }
+            MainForm->ZoomAllResult->click();
+            EXPECT_EQ(flat().Bitmap(), shown) << "not the fitted picture";
+        }
+    }
+}
+
+// A calculation that stops for want of dimensions paints the emptied
+// drawings once too (the hidden result panels then give the drawings more
+// room, which paints them again at their new size).
+TEST_F(MainCalculateTest, AnEmptiedWindowIsPaintedOnce)
+{
+    calculated(RightCone);
+    for (TCommitEdit *edit : {MainForm->ConeHeight, MainForm->SideAngle, MainForm->SideLength})
+        edit->setText(QString());
+    const Paints before;
+    MainForm->CalculateMenu->trigger();
+    before.expectOnceEach();
+    settle();
+    EXPECT_TRUE(blank(flat().Bitmap()));
+    EXPECT_TRUE(blank(sheet().Bitmap()));
+}
+
+// The seam and bend spin boxes recalculate a right cone without the refresh:
+// the Flat Shape tab shows the redrawn pattern at once, its bend lines
+// included, fitted as Zoom All fits it.
+TEST_F(MainCalculateTest, SpinBoxesShowTheRedrawnRightConeAtOnce)
+{
+    SettingsForm->BendLinesCheckBox->setChecked(true);
+    setBends(3);
+    calculated(RightCone);
+    ASSERT_EQ(pixelsOf(flat().Bitmap(), BendGrey), 0);
+
+    for (QSpinBox *spin : {MainForm->BendSpinBox, MainForm->SeamSpinBox, MainForm->BendSpinBox}) {
+        SCOPED_TRACE(spin->objectName().toStdString());
+        spin->stepUp();
+        settle();
+        const QImage shown = flat().Bitmap();
+        EXPECT_FALSE(blank(shown));
+        EXPECT_GT(pixelsOf(shown, BendGrey), 0) << "no bend lines on screen";
+        MainForm->ZoomAllResult->click();
+        EXPECT_EQ(flat().Bitmap(), shown);
+    }
+    EXPECT_EQ(MainForm->BendSpinBox->value(), 5);
+}
+
+// Whenever bend lines are drawn, the bend angle label shows the angle
+// between them, after any command that recalculates.
+TEST_F(MainCalculateTest, BendAngleLabelFollowsTheBendLinesDrawn)
+{
+    struct Row {
+        const Part *part;
+        int bends;
+        const char *text;
+    };
+    const Row rows[] = {{&RightCone, 6, "    60.0"},
+                        {&Cylinder, 4, "    90.0"},
+                        {&InclinedTop, 8, "    45.0"},
+                        {&ShiftedTop, 5, "    72.0"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.part->name);
+        SettingsForm->BendLinesCheckBox->setChecked(true);
+        setBends(row.bends);
+        calculated(*row.part);
+        EXPECT_EQ(MainForm->BendAngleLabel->text(), row.text) << "after Calculate";
+        MainForm->SeamSpinBox->stepUp();
+        EXPECT_EQ(MainForm->BendAngleLabel->text(), row.text) << "after the seam angle changed";
+        MainForm->NumSegments->stepUp();
+        MainForm->NumSegments->stepDown();
+        EXPECT_EQ(MainForm->BendAngleLabel->text(), row.text) << "after the segments changed";
+        MainForm->ConeHeight->setFocus();
+        MainForm->ConeHeight->selectAll();
+        QTest::keyClicks(MainForm->ConeHeight, "7");
+        QTest::keyClick(MainForm->ConeHeight, Qt::Key_Return);
+        EXPECT_EQ(MainForm->BendAngleLabel->text(), row.text) << "after a committed edit";
+    }
+}
+
+// Everything the Flat Shape and Sheet tabs show, and the state the exports
+// read.
+struct WindowState {
+    WindowState()
+    {
+        for (const char *name : {"RegularDataDisplay", "SeamDisplay", "BendDisplay", "SheetDataDisplay"})
+            panels[name] = !MainForm->findChild<QFrame *>(name)->isHidden();
+        for (QLabel *label : MainForm->findChildren<QLabel *>())
+            if (!label->objectName().isEmpty())
+                labels[label->objectName().toStdString()] = label->text();
+        flatImage = MainForm->CadDraw1->Cad().Bitmap();
+        sheetImage = MainForm->CadDraw2->Cad().Bitmap();
+        flatElements = MainForm->CadDraw1->Cad().Elements().Count();
+        sheetElements = MainForm->CadDraw2->Cad().Elements().Count();
+        flatAngle = FlatAngle;
+        topRing = TopRing.size();
+    }
+    void expectSameAs(const WindowState &o) const
+    {
+        EXPECT_EQ(panels, o.panels);
+        for (const auto &[name, text] : o.labels)
+            EXPECT_EQ(labels.at(name), text) << name;
+        EXPECT_EQ(flatImage, o.flatImage) << "flat pattern drawing";
+        EXPECT_EQ(sheetImage, o.sheetImage) << "sheet drawing";
+        EXPECT_EQ(flatElements, o.flatElements);
+        EXPECT_EQ(sheetElements, o.sheetElements);
+        EXPECT_EQ(flatAngle, o.flatAngle);
+        EXPECT_EQ(topRing, o.topRing);
+    }
+    std::map<std::string, bool> panels;
+    std::map<std::string, QString> labels;
+    QImage flatImage, sheetImage;
+    int flatElements = 0, sheetElements = 0;
+    float flatAngle = 0.0f;
+    std::size_t topRing = 0;
+};
+
+// "Save Flat Pattern PDF" writes the file and leaves the window as it found
+// it: panels, drawings, labels, rings and flat angle.
+TEST_F(MainCalculateTest, FlatPatternPdfLeavesTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int k = 0;
+    for (const Part *part : {&RightCone, &Cylinder, &InclinedTop, &ShiftedTop}) {
+        SCOPED_TRACE(part->name);
+        SettingsForm->BendLinesCheckBox->setChecked(true);
+        SettingsForm->SeamLineCheckBox->setChecked(true);
+        setBends(6);
+        calculated(*part);
+        for (QWidget *tab : {MainForm->FlatTab, MainForm->SheetTab}) {
+            const QString path = dir.filePath(QStringLiteral("pattern%1.pdf").arg(++k));
+            seam.onOther = [path](QDialog &d) {
+                auto *files = qobject_cast<QFileDialog *>(&d);
+                if (!files)
+                    return int(QDialog::Rejected);
+                files->selectFile(path);
+                return int(QDialog::Accepted);
+            };
+            MainForm->TabControl1->setCurrentWidget(tab);
+            settle();
+            const WindowState before;
+            MainForm->MenuPrintToPDF->trigger();
+            settle();
+            ASSERT_EQ(seam.opened.value(seam.opened.size() - 1), path);
+            EXPECT_GT(QFileInfo(path).size(), 1000);
+            WindowState().expectSameAs(before);
+        }
+        MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+    }
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join('\n').toStdString();
+}
+
+// A pattern too small for the sheet to count (0.001 / 1E5 / 1) is written on
+// both sheets and reported once per Calculate.
+TEST_F(MainCalculateTest, NoConesDefinedIsReportedOncePerCalculate)
+{
+    calculated({"0.001/1E5/1", {{"TopDiameter", "0.001"}, {"BottomDiameter", "1E5"}, {"ConeHeight", "1"}}});
+    EXPECT_EQ(seam.messages.count(QStringLiteral("No Cones Defined|")), 1) << seam.messages.join('\n').toStdString();
+    seam.messages.clear();
+    MainForm->CalculateMenu->trigger();
+    EXPECT_EQ(seam.messages.count(QStringLiteral("No Cones Defined|")), 1) << seam.messages.join('\n').toStdString();
+}
+
+} // namespace
