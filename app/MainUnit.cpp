@@ -159,9 +159,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     buildStatusBar();
     connectHandlers();
 
-    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrintDialog1 = new QPrintDialog(FPrinter.get(), this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     StyleBookMac = new TStyleBook(this);
     StyleBookMac->setObjectName(QStringLiteral("StyleBookMac"));
 
@@ -188,6 +185,18 @@ TMainForm::~TMainForm()
     PrintDialog1 = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+QPrintDialog *TMainForm::printDialog()
+{
+    // Made on first use: finding the system's printers takes a while, which
+    // the program's start does not wait for.
+    if (!PrintDialog1) {
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrintDialog1 = new QPrintDialog(FPrinter.get(), this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return PrintDialog1;
 }
 
 void TMainForm::buildMenus()

@@ -94,11 +94,12 @@ TDataSheetFields data_sheet_fields(const TMainForm &form)
 void Print_cover()
 {
     TMainForm *form = MainForm;
-    if (!form || !form->PrintDialog1)
+    QPrintDialog *dialog = form ? form->printDialog() : nullptr;
+    if (!dialog)
         return;
-    if (modalSeam().exec(*form->PrintDialog1) != QDialog::Accepted)
+    if (modalSeam().exec(*dialog) != QDialog::Accepted)
         return;
-    QPrinter &printer = *form->PrintDialog1->printer();
+    QPrinter &printer = *dialog->printer();
 
     // Both drawings fitted at their real size, whichever tab is shown.
     form->layoutHiddenTabs();

@@ -30,33 +30,34 @@ inline void report(const char *how)
     QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
 }
 
+inline bool reported = false;
+
+inline void reportOnce(const char *how)
+{
+    if (!reported) {
+        reported = true;
+        report(how);
+    }
+}
+
+// The window's first paint event ends the wait when it holds no OpenGL
+// widget by then (a program may drop its 3D view before showing).
 class PaintWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !done) {
-            done = true;
-            QTimer::singleShot(0, qApp, [] { report("paint"); });
-        }
+        if (event->type() == QEvent::Paint && !static_cast<QWidget *>(watched)->findChild<QOpenGLWidget *>())
+            QTimer::singleShot(0, qApp, [] { reportOnce("paint"); });
         return QObject::eventFilter(watched, event);
     }
-    bool done = false;
 };
 
 // Watches the window (to be called before it is shown).
 inline void watch(QWidget &window)
 {
-    if (auto *gl = window.findChild<QOpenGLWidget *>()) {
-        QObject::connect(gl, &QOpenGLWidget::frameSwapped, qApp, [] {
-            static bool done = false;
-            if (!done) {
-                done = true;
-                report("swap");
-            }
-        });
-        return;
-    }
+    if (auto *gl = window.findChild<QOpenGLWidget *>())
+        QObject::connect(gl, &QOpenGLWidget::frameSwapped, qApp, [] { reportOnce("swap"); });
     window.installEventFilter(new PaintWatch(&window));
 }
 
