@@ -27,13 +27,16 @@ test: build
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Benchmarks are built on demand and never run by `make test`.
+# Benchmarks are built on demand and never run by `make test`. The start-up
+# benchmark times the program against a minimal OpenGL window on an X display.
 bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD_DIR)/bench/*_bench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; \
 	  QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
 	done
+	@echo "== bench/startup_bench.py"
+	xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/startup_bench.py $(BUILD_DIR)
 
 # Sanitizer options: stop at the first fault with a stack; leaks allocated
 # inside the system libraries named in the suppression file are not ours.

@@ -70,9 +70,16 @@ QPixmap aboutPicture()
     return pix;
 }
 
-TImageControl::TImageControl(QWidget *parent) : QWidget(parent), FBitmap(aboutPicture())
+TImageControl::TImageControl(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+const QPixmap &TImageControl::Bitmap() const
+{
+    if (FBitmap.isNull())
+        FBitmap = aboutPicture();
+    return FBitmap;
 }
 
 void TImageControl::setRotationAngle(double degrees)
@@ -88,7 +95,8 @@ void TImageControl::paintEvent(QPaintEvent *)
     p.translate(width() / 2.0, height() / 2.0);
     p.rotate(FRotationAngle);
     p.scale(PictureScale, PictureScale);
-    p.drawPixmap(QPointF(-FBitmap.width() / 2.0, -FBitmap.height() / 2.0), FBitmap);
+    const QPixmap &bitmap = Bitmap();
+    p.drawPixmap(QPointF(-bitmap.width() / 2.0, -bitmap.height() / 2.0), bitmap);
 }
 
 TAboutBox::TAboutBox(QWidget *parent)

@@ -22,13 +22,14 @@ public:
     explicit TImageControl(QWidget *parent = nullptr);
     double RotationAngle() const { return FRotationAngle; }
     void setRotationAngle(double degrees);
-    const QPixmap &Bitmap() const { return FBitmap; }
+    // The picture, painted when first needed (not while the program starts).
+    const QPixmap &Bitmap() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap FBitmap;
+    mutable QPixmap FBitmap;
     double FRotationAngle = 0.0;
 };
 

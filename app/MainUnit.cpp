@@ -8,6 +8,7 @@
 #include "Preview3D.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
+#include "PanelFlow.h"
 #include "StyleBook.h"
 
 #include <QAction>
@@ -158,9 +159,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     buildStatusBar();
     connectHandlers();
 
-    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrintDialog1 = new QPrintDialog(FPrinter.get(), this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     StyleBookMac = new TStyleBook(this);
     StyleBookMac->setObjectName(QStringLiteral("StyleBookMac"));
 
@@ -187,6 +185,18 @@ TMainForm::~TMainForm()
     PrintDialog1 = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+QPrintDialog *TMainForm::printDialog()
+{
+    // Made on first use: finding the system's printers takes a while, which
+    // the program's start does not wait for.
+    if (!PrintDialog1) {
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrintDialog1 = new QPrintDialog(FPrinter.get(), this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return PrintDialog1;
 }
 
 void TMainForm::buildMenus()
@@ -337,93 +347,109 @@ void TMainForm::buildTabs()
 
 void TMainForm::buildFlatPanels()
 {
-    // Result labels, segments, overlap and the pattern's buttons.
+    // Result labels, segments, overlap and the pattern's buttons: three pairs
+    // to a row where the window is wide enough (see TPanelFlow).
     RegularDataDisplay = makePanel(QStringLiteral("RegularDataDisplay"), PanelBrown, 81, FlatTab);
     QGridLayout *grid = panelGrid(RegularDataDisplay);
-    grid->addWidget(makeHeading(QStringLiteral("Regular Cone Dimensions"), 16, RegularDataDisplay), 0, 0, 1, 4);
+    auto *results = new TPanelFlow(RegularDataDisplay, grid, 3, 81);
     SaveCADResult = makeButton(QStringLiteral("SaveCADResult"), QStringLiteral("Save CAD"), RegularDataDisplay);
     ZoomAllResult = makeButton(QStringLiteral("ZoomAllResult"), QStringLiteral("Zoom All"), RegularDataDisplay);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     buttons->addWidget(SaveCADResult);
     buttons->addWidget(ZoomAllResult);
-    grid->addLayout(buttons, 0, 4, 1, 2, Qt::AlignRight);
+    results->setHeading(makeHeading(QStringLiteral("Regular Cone Dimensions"), 16, RegularDataDisplay), buttons);
 
-    auto result = [&](const QString &caption, const QString &name, int r, int c) {
-        grid->addWidget(makeLabel(caption, RegularDataDisplay), r, c);
+    auto result = [&](const QString &caption, const QString &name) {
         QLabel *value = makeLabel(QStringLiteral("---"), RegularDataDisplay, name);
-        grid->addWidget(value, r, c + 1);
+        results->addPair(makeLabel(caption, RegularDataDisplay), value);
         return value;
     };
-    LargeRadius = result("Large Radius:", "LargeRadius", 1, 0);
-    SmallRadius = result("Small Radius:", "SmallRadius", 1, 2);
-    AngleA = result("Angle A:", "AngleA", 1, 4);
-    WidthX = result("Width X:", "WidthX", 2, 0);
-    HeightY = result("Height Y:", "HeightY", 2, 2);
-    InnerCord = result("Inner Cord:", "InnerCord", 2, 4);
-    OuterCord = result("Outer Cord:", "OuterCord", 3, 4);
-
-    grid->addWidget(makeLabel(QStringLiteral("Segments:"), RegularDataDisplay), 3, 0);
+    LargeRadius = result("Large Radius:", "LargeRadius");
+    SmallRadius = result("Small Radius:", "SmallRadius");
+    AngleA = result("Angle A:", "AngleA");
+    WidthX = result("Width X:", "WidthX");
+    HeightY = result("Height Y:", "HeightY");
+    InnerCord = result("Inner Cord:", "InnerCord");
     NumSegments = makeSpin(QStringLiteral("NumSegments"), 1, 12, RegularDataDisplay);
-    grid->addWidget(NumSegments, 3, 1, Qt::AlignLeft);
-    grid->addWidget(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), 3, 2);
+    results->addPair(makeLabel(QStringLiteral("Segments:"), RegularDataDisplay), NumSegments);
     Overlap = makeEdit(ConeControl::Overlap, RegularDataDisplay);
     Overlap->setMaximumWidth(80);
-    grid->addWidget(Overlap, 3, 3, Qt::AlignLeft);
-    for (int c : {1, 3, 5})
-        grid->setColumnStretch(c, 1);
+    results->addPair(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), Overlap);
+    OuterCord = result("Outer Cord:", "OuterCord");
+    results->arrange();
     FlatTabLayout->addWidget(RegularDataDisplay);
 
     SeamDisplay = makePanel(QStringLiteral("SeamDisplay"), PanelBrown, 40, FlatTab);
-    QGridLayout *seam = panelGrid(SeamDisplay);
-    seam->addWidget(makeLabel(QStringLiteral("Seam Angle:"), SeamDisplay), 0, 0);
+    auto *seam = new TPanelFlow(SeamDisplay, panelGrid(SeamDisplay), 2, 40);
     SeamSpinBox = makeSpin(QStringLiteral("SeamSpinBox"), 0, 360, SeamDisplay);
-    seam->addWidget(SeamSpinBox, 0, 1);
-    seam->addWidget(makeLabel(QStringLiteral("Bounding Box:"), SeamDisplay), 0, 2);
+    seam->addPair(makeLabel(QStringLiteral("Seam Angle:"), SeamDisplay), SeamSpinBox);
     BoundingBoxLabel = makeLabel(QStringLiteral("---"), SeamDisplay, QStringLiteral("BoundingBoxLabel"));
-    seam->addWidget(BoundingBoxLabel, 0, 3);
-    seam->setColumnStretch(3, 1);
+    seam->addPair(makeLabel(QStringLiteral("Bounding Box:"), SeamDisplay), BoundingBoxLabel);
+    seam->arrange();
     FlatTabLayout->addWidget(SeamDisplay);
 
     BendDisplay = makePanel(QStringLiteral("BendDisplay"), PanelBrown, 38, FlatTab);
-    QGridLayout *bend = panelGrid(BendDisplay);
-    bend->addWidget(makeLabel(QStringLiteral("No. of Bends:"), BendDisplay), 0, 0);
+    auto *bend = new TPanelFlow(BendDisplay, panelGrid(BendDisplay), 2, 38);
     BendSpinBox = makeSpin(QStringLiteral("BendSpinBox"), 0, 100, BendDisplay);
-    bend->addWidget(BendSpinBox, 0, 1);
-    bend->addWidget(makeLabel(QStringLiteral("Bend Angle:"), BendDisplay), 0, 2);
+    bend->addPair(makeLabel(QStringLiteral("No. of Bends:"), BendDisplay), BendSpinBox);
     BendAngleLabel = makeLabel(QStringLiteral("---"), BendDisplay, QStringLiteral("BendAngleLabel"));
-    bend->addWidget(BendAngleLabel, 0, 3);
-    bend->setColumnStretch(3, 1);
+    bend->addPair(makeLabel(QStringLiteral("Bend Angle:"), BendDisplay), BendAngleLabel);
+    bend->arrange();
     FlatTabLayout->addWidget(BendDisplay);
 }
 
 void TMainForm::buildSheetPanel()
 {
     SheetDataDisplay = makePanel(QStringLiteral("SheetDataDisplay"), PanelBlue, 87, SheetTab);
-    QGridLayout *grid = panelGrid(SheetDataDisplay);
-    grid->addWidget(makeLabel(QStringLiteral("Sheet Size:"), SheetDataDisplay), 0, 0);
-    grid->addWidget(makeLabel(QStringLiteral("Width:"), SheetDataDisplay), 0, 1, Qt::AlignRight);
+    QLabel *sheetSize = makeLabel(QStringLiteral("Sheet Size:"), SheetDataDisplay);
+    QLabel *width = makeLabel(QStringLiteral("Width:"), SheetDataDisplay);
     SheetWidth = makeEdit(ConeControl::SheetWidth, SheetDataDisplay);
-    grid->addWidget(SheetWidth, 0, 2);
-    grid->addWidget(makeLabel(QStringLiteral("Height:"), SheetDataDisplay), 0, 3, Qt::AlignRight);
+    QLabel *height = makeLabel(QStringLiteral("Height:"), SheetDataDisplay);
     SheetHeight = makeEdit(ConeControl::SheetHeight, SheetDataDisplay);
-    grid->addWidget(SheetHeight, 0, 4);
     SaveCADSheet = makeButton(QStringLiteral("SaveCADSheet"), QStringLiteral("Save CAD"), SheetDataDisplay);
-    grid->addWidget(SaveCADSheet, 0, 5);
-
-    grid->addWidget(makeLabel(QStringLiteral("Clearance Between:"), SheetDataDisplay), 1, 0);
-    grid->addWidget(makeLabel(QStringLiteral("X:"), SheetDataDisplay), 1, 1, Qt::AlignRight);
+    QLabel *clearance = makeLabel(QStringLiteral("Clearance Between:"), SheetDataDisplay);
+    QLabel *x = makeLabel(QStringLiteral("X:"), SheetDataDisplay);
     XClearenceEdit = makeEdit(ConeControl::XClearenceEdit, SheetDataDisplay);
-    grid->addWidget(XClearenceEdit, 1, 2);
-    grid->addWidget(makeLabel(QStringLiteral("Y:"), SheetDataDisplay), 1, 3, Qt::AlignRight);
+    QLabel *y = makeLabel(QStringLiteral("Y:"), SheetDataDisplay);
     YClearenceEdit = makeEdit(ConeControl::YClearenceEdit, SheetDataDisplay);
-    grid->addWidget(YClearenceEdit, 1, 4);
     ZoomAllSheet = makeButton(QStringLiteral("ZoomAllSheet"), QStringLiteral("Zoom All"), SheetDataDisplay);
-    grid->addWidget(ZoomAllSheet, 1, 5);
-
     SheetLabel = makeLabel(QStringLiteral("---"), SheetDataDisplay, QStringLiteral("SheetLabel"));
-    grid->addWidget(SheetLabel, 2, 0, 1, 6);
-    grid->setColumnStretch(6, 1);
+
+    // The sheet's size and the clearances in two rows, each with its button
+    // at the end; in a narrow window the clearances' caption gets a row of
+    // its own above them and the buttons one below them.
+    auto rows = [=, this](QGridLayout &grid, bool narrow) {
+        grid.addWidget(sheetSize, 0, 0);
+        grid.addWidget(width, 0, 1, Qt::AlignRight);
+        grid.addWidget(SheetWidth, 0, 2);
+        grid.addWidget(height, 0, 3, Qt::AlignRight);
+        grid.addWidget(SheetHeight, 0, 4);
+        const int clearances = narrow ? 2 : 1;
+        if (narrow)
+            grid.addWidget(clearance, 1, 0, 1, 5);
+        else
+            grid.addWidget(clearance, 1, 0);
+        grid.addWidget(x, clearances, 1, Qt::AlignRight);
+        grid.addWidget(XClearenceEdit, clearances, 2);
+        grid.addWidget(y, clearances, 3, Qt::AlignRight);
+        grid.addWidget(YClearenceEdit, clearances, 4);
+        if (narrow) {
+            grid.addWidget(SaveCADSheet, 3, 0, 1, 2, Qt::AlignLeft);
+            grid.addWidget(ZoomAllSheet, 3, 2, 1, 3, Qt::AlignLeft);
+            grid.addWidget(SheetLabel, 4, 0, 1, 5);
+            grid.setColumnStretch(5, 1);
+        } else {
+            grid.addWidget(SaveCADSheet, 0, 5);
+            grid.addWidget(ZoomAllSheet, 1, 5);
+            grid.addWidget(SheetLabel, 2, 0, 1, 6);
+            grid.setColumnStretch(6, 1);
+        }
+    };
+    auto *sheet = new TPanelSwitch(
+        SheetDataDisplay, panelGrid(SheetDataDisplay), 87, [=](QGridLayout &grid) { rows(grid, false); },
+        [=](QGridLayout &grid) { rows(grid, true); });
+    sheet->arrange();
     SheetTabLayout->addWidget(SheetDataDisplay);
 
     QWidget::setTabOrder(SheetWidth, SheetHeight);

@@ -142,8 +142,10 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     QLabel *StatusLabel = nullptr;
 
-    // The print dialog of the data sheet, over the window's own printer.
+    // The print dialog of the data sheet, over the window's own printer,
+    // made with it when first needed (printDialog()); null until then.
     QPrintDialog *PrintDialog1 = nullptr;
+    QPrintDialog *printDialog();
     // The window's style sheet (empty: the default look), applied at creation.
     TStyleBook *StyleBookMac = nullptr;
 
@@ -184,6 +186,9 @@ public:
     void FormClose(QObject *Sender);
     void FormResize(QObject *Sender);
     void FormActivate(QObject *Sender);
+    // The first time the window is shown, the 3D view makes its OpenGL
+    // context first; where that fails, the view's message takes its place.
+    void setVisible(bool visible) override;
     // CAD export (MainCadExport.cpp): the flat pattern (page 1) or the sheet
     // (page 2), and the general development turned and moved to the origin.
     void save_2d_cad(int page);
@@ -206,11 +211,13 @@ private:
     // The drawing surfaces and the 3D view, each made in its own file.
     void createCadDraws();
     void createViewport3D();
+    void keep3DViewIfItsContextWorks();
     void postHiddenTabLayout();
 
     std::unique_ptr<QPrinter> FPrinter;
     bool FHiddenTabLayoutPosted = false;
     bool FResizePosted = false;
+    bool F3DViewChecked = false;
 };
 
 extern TMainForm *MainForm;

@@ -13,6 +13,11 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -20,6 +25,11 @@
 namespace {
 
 constexpr int PictureSize = 50;
+constexpr int WindowWidth = 393;
+constexpr int WindowHeight = 142;
+constexpr int BodyTop = 36;
+constexpr int BodyHeight = 51;
+constexpr int ButtonTop = 97;
 constexpr char ResultProperty[] = "ModalResult";
 
 QString applicationTitle()
@@ -88,6 +98,24 @@ QPixmap questionPicture()
     return pix;
 }
 
+// Lays out one paragraph of the body at the width; returns its height.
+qreal layoutParagraph(QTextLayout &layout, qreal width)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
 QLabel *makePicture(const QString &name, const QPixmap &pixmap, QWidget *parent)
 {
     auto *picture = new QLabel(parent);
@@ -99,11 +127,80 @@ QLabel *makePicture(const QString &name, const QPixmap &pixmap, QWidget *parent)
 
 } // namespace
 
+TMessageBody::TMessageBody(QWidget *parent) : QLabel(parent)
+{
+    FScrollBar = new QScrollBar(Qt::Vertical, this);
+    FScrollBar->setObjectName(QStringLiteral("BodyScrollBar"));
+    FScrollBar->hide();
+    connect(FScrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+int TMessageBody::textHeight(int width) const
+{
+    qreal height = 0;
+    for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        height += layoutParagraph(layout, std::max(1, width));
+    }
+    return static_cast<int>(std::ceil(height));
+}
+
+int TMessageBody::textWidth() const
+{
+    const int bar = FScrollBar->isHidden() ? 0 : FScrollBar->sizeHint().width();
+    return std::max(1, contentsRect().width() - bar);
+}
+
+void TMessageBody::updateScrollBar()
+{
+    const QRect area = contentsRect();
+    const int bar = FScrollBar->sizeHint().width();
+    const bool scrolls = textHeight(area.width()) > area.height();
+    FScrollBar->setGeometry(area.right() + 1 - bar, area.top(), bar, area.height());
+    FScrollBar->setVisible(scrolls);
+    FScrollBar->setRange(0, scrolls ? textHeight(area.width() - bar) - area.height() : 0);
+    FScrollBar->setPageStep(std::max(1, area.height()));
+    FScrollBar->setSingleStep(std::max(1, fontMetrics().lineSpacing()));
+    update();
+}
+
+void TMessageBody::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect area = contentsRect();
+    p.setClipRect(area);
+    p.setPen(palette().color(foregroundRole()));
+    const qreal width = textWidth();
+    qreal y = area.top() - (FScrollBar->isHidden() ? 0 : FScrollBar->value());
+    for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        const qreal height = layoutParagraph(layout, width);
+        if (y + height >= area.top() && y <= area.bottom() + 1)
+            layout.draw(&p, QPointF(area.left(), y));
+        y += height;
+    }
+}
+
+void TMessageBody::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    updateScrollBar();
+}
+
+void TMessageBody::wheelEvent(QWheelEvent *event)
+{
+    if (FScrollBar->isHidden()) {
+        QLabel::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(FScrollBar, event);
+}
+
 TMy::TMy(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("My"));
-    setFixedSize(393, 142);
+    setFixedSize(WindowWidth, WindowHeight);
     setModal(true);
 
     TitleLabel = new QLabel(this);
@@ -117,17 +214,17 @@ TMy::TMy(QWidget *owner)
     TitleLabel->setFont(titleFont);
     TitleLabel->move(87, 0);
 
-    BodyLabel = new QLabel(this);
+    BodyLabel = new TMessageBody(this);
     BodyLabel->setObjectName(QStringLiteral("BodyLabel"));
     BodyLabel->setTextFormat(Qt::PlainText);
     BodyLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BodyLabel->setWordWrap(true);
-    BodyLabel->move(84, 36);
+    BodyLabel->move(84, BodyTop);
 
     auto button = [this](const QString &name, int x) {
         auto *b = new QPushButton(this);
         b->setObjectName(name);
-        b->setGeometry(x, 97, 80, 22);
+        b->setGeometry(x, ButtonTop, 80, 22);
         connect(b, &QPushButton::clicked, this, [this, b] { done(b->property(ResultProperty).toInt()); });
         return b;
     };
@@ -156,7 +253,7 @@ QColor TMy::TextColor() const { return TitleLabel->palette().color(QPalette::Win
 
 void TMy::setTextColor(const QColor &color)
 {
-    for (QLabel *label : {TitleLabel, BodyLabel}) {
+    for (QLabel *label : {TitleLabel, static_cast<QLabel *>(BodyLabel)}) {
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, color);
         label->setPalette(pal);
@@ -183,9 +280,9 @@ int TMy::Mess(const QString &Title, const QString &Body, int MessageType)
     // so that no part of either text is cut off.
     const int titleHeight = std::max(37, TitleLabel->heightForWidth(TitleLabel->width()));
     TitleLabel->resize(TitleLabel->width(), titleHeight);
-    BodyLabel->move(BodyLabel->x(), titleHeight > 37 ? TitleLabel->y() + titleHeight : 36);
-    BodyLabel->resize(BodyLabel->width(), 51);
-
+    const int bodyTop = titleHeight > 37 ? TitleLabel->y() + titleHeight : BodyTop;
+    BodyLabel->move(BodyLabel->x(), bodyTop);
+    fitToBody(bodyTop);
     for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
                        static_cast<QWidget *>(Button3), static_cast<QWidget *>(ImageWarning),
                        static_cast<QWidget *>(ImageStop), static_cast<QWidget *>(ImageQuestion)})
@@ -221,6 +318,32 @@ int TMy::Mess(const QString &Title, const QString &Body, int MessageType)
     return modalSeam().exec(*this);
 }
 
+int TMy::freeHeight() const
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return QWIDGETSIZE_MAX;
+    // The window's frame above and below the client area: as it is when the
+    // window was shown before, at least a title bar.
+    const int frame = std::max(frameGeometry().height() - height(), style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return where->availableGeometry().height() - frame;
+}
+
+void TMy::fitToBody(int bodyTop)
+{
+    // The body is at least its 51 pixels and as tall as its text; the window
+    // and its buttons move down by as much as the body's bottom passes its
+    // place in the 393 by 142 layout, up to the screen's free height.
+    const int needed = std::max(BodyHeight, BodyLabel->textHeight(BodyLabel->width()));
+    const int grow = std::clamp(bodyTop + needed - (BodyTop + BodyHeight), 0,
+                                std::max(0, freeHeight() - WindowHeight));
+    BodyLabel->resize(BodyLabel->width(), BodyTop + BodyHeight + grow - bodyTop);
+    BodyLabel->updateScrollBar();
+    for (QPushButton *b : {Button1, Button2, Button3})
+        b->move(b->x(), ButtonTop + grow);
+    setFixedSize(WindowWidth, WindowHeight + grow);
+}
+
 void TMy::reject() {}
 
 void TMy::closeEvent(QCloseEvent *event) { event->ignore(); }
@@ -228,6 +351,15 @@ void TMy::closeEvent(QCloseEvent *event) { event->ignore(); }
 void TMy::showEvent(QShowEvent *event)
 {
     centreOnMainWindow(*this);
+    // A tall message stays on the screen.
+    if (const QScreen *where = screen()) {
+        const QRect free = where->availableGeometry();
+        const int frame = std::max(0, frameGeometry().height() - height());
+        if (y() + height() > free.bottom() + 1)
+            move(x(), free.bottom() + 1 - height());
+        if (y() - frame < free.top())
+            move(x(), free.top() + frame);
+    }
     QDialog::showEvent(event);
 }
 

@@ -11,18 +11,46 @@
 //   4                 "OK" (1)    "Cancel" (2) stop
 //
 // A kind outside 0 to 4 shows as kind 0. The window runs through the modal
-// seam (ModalSeam.h).
+// seam (ModalSeam.h). It is 393 by 142 and grows in height as far as its
+// texts need, up to the screen's free height; a body taller than that
+// scrolls.
 #pragma once
 
 #include <QColor>
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 
-class QLabel;
 class QPushButton;
+class QScrollBar;
 
 // Values returned for the buttons.
 enum TMyResult : int { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// The body of a message: plain text that wraps at word boundaries and, where
+// one word (a long path) is wider than the line, anywhere inside it. A text
+// taller than the label scrolls with the vertical scroll bar BodyScrollBar at
+// its right edge, shown only then.
+class TMessageBody : public QLabel {
+    Q_OBJECT
+public:
+    explicit TMessageBody(QWidget *parent = nullptr);
+
+    // Height of the whole text laid out at the given width.
+    int textHeight(int width) const;
+    // Shows or hides the scroll bar for the current text and size.
+    void updateScrollBar();
+    QScrollBar *ScrollBar() const { return FScrollBar; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int textWidth() const;
+    QScrollBar *FScrollBar = nullptr;
+};
 
 class TMy : public QDialog {
     Q_OBJECT
@@ -46,7 +74,7 @@ public:
     void setMyStylebook(const QString &styleBook) { setStyleSheet(styleBook); }
 
     QLabel *TitleLabel = nullptr;
-    QLabel *BodyLabel = nullptr;
+    TMessageBody *BodyLabel = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;
@@ -67,6 +95,10 @@ protected:
 
 private:
     void FormCreate();
+    // Sizes the body for its text below bodyTop and the window around it.
+    void fitToBody(int bodyTop);
+    // The tallest client area the screen has room for.
+    int freeHeight() const;
     void setButton(QPushButton *button, const QString &caption, int value);
 };
 

@@ -37,6 +37,16 @@ void draw_text(QPainter &p, const TDataSheetMetrics &m, const TDataSheetText &t)
     p.drawText(QRectF(t.at, QSizeF(5000, 5000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.text);
 }
 
+// The height of a drawing's picture printed at the scale on a page of the
+// given width, as PrintCad prints it: its bitmap enlarged to the page.
+double printed_height(const TCadDraw &cad, int pageWidth, float scale)
+{
+    const double width = cad.Width();
+    if (!(width > 0.0) || pageWidth <= 0)
+        return 0.0;
+    return cad.Bitmap().height() * (pageWidth / width) * scale;
+}
+
 void set_print_options(TCadDraw &cad, const TDataSheetMetrics &m)
 {
     cad.CadSettings().print_monochrome = true;
@@ -84,11 +94,12 @@ TDataSheetFields data_sheet_fields(const TMainForm &form)
 void Print_cover()
 {
     TMainForm *form = MainForm;
-    if (!form || !form->PrintDialog1)
+    QPrintDialog *dialog = form ? form->printDialog() : nullptr;
+    if (!dialog)
         return;
-    if (modalSeam().exec(*form->PrintDialog1) != QDialog::Accepted)
+    if (modalSeam().exec(*dialog) != QDialog::Accepted)
         return;
-    QPrinter &printer = *form->PrintDialog1->printer();
+    QPrinter &printer = *dialog->printer();
 
     // Both drawings fitted at their real size, whichever tab is shown.
     form->layoutHiddenTabs();
@@ -114,18 +125,24 @@ void Print_cover()
         p.drawLine(r.from, r.to);
 
     // The drawings print half as wide as the sheet's 8 inches, whatever the
-    // screen's scale.
+    // screen's scale, shrunk where the page has no room for them.
     const float drawingScale = 1.0f / (2.0f * get_screen_scale_factor());
     TCadDraw &flat = form->CadDraw1->Cad();
+    TCadDraw &sheet = form->CadDraw2->Cad();
+    const int pageWidth = session.PageWidth();
+    const TDataSheetDrawings drawings =
+        data_sheet_drawings(layout, fields, session.PageHeight(), printed_height(flat, pageWidth, drawingScale),
+                            layout.sheet ? printed_height(sheet, pageWidth, drawingScale) : 0.0);
+
     set_print_options(flat, m);
-    const int patternBottom = flat.PrintCad(layout.patternStart, drawingScale);
+    if (drawings.patternFactor > 0.0)
+        flat.PrintCad(layout.patternStart, static_cast<float>(drawingScale * drawings.patternFactor));
 
     if (layout.sheet) {
-        const TDataSheetSheetPart part = data_sheet_sheet_part(m, fields, patternBottom);
-        draw_text(p, m, part.line);
-        TCadDraw &sheet = form->CadDraw2->Cad();
+        draw_text(p, m, drawings.sheet.line);
         set_print_options(sheet, m);
-        sheet.PrintCad(part.drawingStart, drawingScale);
+        if (drawings.sheetFactor > 0.0)
+            sheet.PrintCad(drawings.sheet.drawingStart, static_cast<float>(drawingScale * drawings.sheetFactor));
     }
     session.EndDoc();
 }

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
@@ -331,25 +330,11 @@ void TViewport3D::wheelEvent(QWheelEvent *event)
 
 bool openGLAvailable()
 {
-    static int available = -1;
-    if (available < 0) {
-        // Platforms that draw widgets into memory only cannot compose an
-        // OpenGL widget, even where they can make a context.
-        static const QStringList rasterOnly = {QStringLiteral("offscreen"), QStringLiteral("minimal"),
-                                               QStringLiteral("vnc"), QStringLiteral("linuxfb")};
-        QOpenGLContext ctx;
-        bool ok = !rasterOnly.contains(QGuiApplication::platformName()) && ctx.create();
-        if (ok) {
-            QOffscreenSurface surface;
-            surface.setFormat(ctx.format());
-            surface.create();
-            ok = surface.isValid() && ctx.makeCurrent(&surface);
-            if (ok)
-                ctx.doneCurrent();
-        }
-        available = ok ? 1 : 0;
-    }
-    return available == 1;
+    // Platforms that draw widgets into memory only cannot compose an OpenGL
+    // widget, even where they can make a context.
+    static const QStringList rasterOnly = {QStringLiteral("offscreen"), QStringLiteral("minimal"),
+                                           QStringLiteral("vnc"), QStringLiteral("linuxfb")};
+    return !rasterOnly.contains(QGuiApplication::platformName());
 }
 
 QString noOpenGLMessage()

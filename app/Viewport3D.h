@@ -50,7 +50,10 @@ private:
     bool Ready = false;
 };
 
-// Whether an OpenGL context can be made on this display (probed once).
+// Whether the platform can show an OpenGL view at all: false on those that
+// draw widgets into memory only. No context is made here: whether one can be
+// made on the display is told by the 3D view's own context when the main
+// window is first shown (TMainForm::setVisible).
 bool openGLAvailable();
 
 // The widget of the "Cone" tab, named "Viewport3D1": the 3D view where OpenGL

@@ -97,3 +97,49 @@ TDataSheetSheetPart data_sheet_sheet_part(const TDataSheetMetrics &m, const TDat
     part.drawingStart = QPointF(m.leftOffset, (row + 1) * m.lineHeight);
     return part;
 }
+
+namespace {
+
+// The share of a picture of the given height that fits into room: 1 when it
+// fits, 0 when there is no room or nothing to print.
+double fit_factor(double room, double height)
+{
+    if (!(height > 0.0) || !std::isfinite(height) || !(room > 0.0) || !std::isfinite(room))
+        return 0.0;
+    return std::min(1.0, room / height);
+}
+
+} // namespace
+
+TDataSheetDrawings data_sheet_drawings(const TDataSheetLayout &layout, const TDataSheetFields &fields,
+                                       double pageHeight, double patternHeight, double sheetHeight)
+{
+    const TDataSheetMetrics &m = layout.metrics;
+    const double lh = m.lineHeight;
+    const double top = layout.patternStart.y();
+    TDataSheetDrawings d;
+
+    // The sheet part needs its line (one row, and up to one more for the
+    // rounding to a whole row) and room for its drawing.
+    double limit = pageHeight;
+    if (layout.sheet) {
+        const double below = std::max(0.0, pageHeight - top - 2.0 * lh);
+        const double keep = std::min(std::max(0.0, sheetHeight), below / 3.0);
+        limit = pageHeight - 2.0 * lh - keep;
+    }
+    d.patternFactor = fit_factor(limit - top, patternHeight);
+    d.patternBottom = top + patternHeight * d.patternFactor;
+    if (!layout.sheet)
+        return d;
+
+    const double bottom = std::min(std::ceil(d.patternBottom), 1e9);
+    d.sheet = data_sheet_sheet_part(m, fields, static_cast<int>(bottom));
+    if (d.sheet.line.at.y() + lh > pageHeight && lh > 0.0) {
+        // Row 24 lies too low on this page: the line follows the pattern.
+        const double row = std::ceil(bottom / lh);
+        d.sheet.line.at.setY(row * lh);
+        d.sheet.drawingStart.setY((row + 1) * lh);
+    }
+    d.sheetFactor = fit_factor(pageHeight - d.sheet.drawingStart.y(), sheetHeight);
+    return d;
+}

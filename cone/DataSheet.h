@@ -89,5 +89,27 @@ struct TDataSheetSheetPart {
 TDataSheetSheetPart data_sheet_sheet_part(const TDataSheetMetrics &m, const TDataSheetFields &fields,
                                           int patternBottom);
 
+// How large the two drawings print and where, so that everything stays on
+// a page pageHeight device units tall (its printable height). The heights
+// are those of the two pictures at the sheet's drawing scale (0 when there
+// is nothing to print); each picture is shrunk by its factor (its width
+// with it), never enlarged, and a factor of 0 prints nothing.
+//
+// The flat pattern keeps its size unless it would pass the bottom of the
+// page, or, when the sheet follows, leave no room for the sheet line and at
+// least a third of the room below the texts (less where the sheet drawing
+// needs less). The sheet line goes to row 24 or the first row below the
+// pattern (the row just below the pattern when row 24 leaves no room for a
+// line), and the sheet drawing fits into what is left below it.
+struct TDataSheetDrawings {
+    double patternFactor = 1.0;
+    double patternBottom = 0.0;
+    TDataSheetSheetPart sheet; // when the layout has a sheet
+    double sheetFactor = 1.0;
+};
+
+TDataSheetDrawings data_sheet_drawings(const TDataSheetLayout &layout, const TDataSheetFields &fields,
+                                       double pageHeight, double patternHeight, double sheetHeight);
+
 // "Sheet:<w> X <h> = <n> pcs.   <h> X <w> = <turned> pcs."
 QString data_sheet_sheet_text(const TDataSheetFields &fields);

@@ -74,6 +74,17 @@ int darkIn(const QImage &page, int x1, int y1, int x2, int y2)
     return n;
 }
 
+// The bounding box of the dark pixels of the rows from y1 to y2.
+QRect inkBounds(const QImage &page, int y1, int y2)
+{
+    QRect box;
+    for (int y = std::max(0, y1); y < std::min(page.height(), y2); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 class DataSheetPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -214,6 +225,75 @@ TEST_F(DataSheetPrintTest, RightConeWithASheet)
             EXPECT_FLOAT_EQ(surface->Cad().CadSettings().print_stroke_width, 3.0f);
             EXPECT_FALSE(surface->Cad().CadSettings().print_on);
         }
+    }
+}
+
+// A tall narrow sheet printed from windows of every shape, on a page with
+// half-inch margins: the sheet line is always there, every printed pixel
+// lies inside the margins, and both drawings print whole.
+TEST_F(DataSheetPrintTest, EverythingStaysInsideTheMargins)
+{
+    constexpr int margin = 150; // half an inch at 300 dpi
+    seam.onPrint = [this](QPrintDialog &d) {
+        QPrinter &p = *d.printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setFullPage(false);
+        p.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+        p.setResolution(300);
+        return int(QDialog::Accepted);
+    };
+    double fullPatternShape = 0.0, fullSheetShape = 0.0;
+    for (const QSize window : {QSize(638, 529), QSize(700, 800), QSize(600, 1000), QSize(500, 1300)}) {
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        MainForm->resize(window);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(MainForm->size(), window);
+        part({{MainForm->TopDiameter, "6"},
+              {MainForm->BottomDiameter, "10"},
+              {MainForm->ConeHeight, "4"},
+              {MainForm->SheetWidth, "48"},
+              {MainForm->SheetHeight, "400"}});
+        ASSERT_GT(Mycone.SheetPieces, 0);
+        QFile::remove(pdf);
+        print();
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(qpdfAccepts(pdf));
+        const QString t = text();
+        EXPECT_TRUE(t.contains(QStringLiteral("Sheet:48 X 400 = %1 pcs.").arg(Mycone.SheetPieces))) << t.toStdString();
+
+        const QImage page = render();
+        ASSERT_EQ(page.size(), QSize(2550, 3300));
+        const int inkTotal = darkIn(page, 0, 0, 2550, 3300);
+        EXPECT_EQ(darkIn(page, margin, margin, 2550 - margin, 3300 - margin), inkTotal)
+            << "printed outside the margins";
+
+        // Where pdftotext places the sheet line, in pixels at 300 dpi.
+        const ToolRun words = runTool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Sheet:"))
+                .match(words.out);
+        ASSERT_TRUE(m.hasMatch()) << words.out.toStdString();
+        const int lineTop = static_cast<int>(m.captured(1).toDouble() * 300.0 / 72.0);
+        const int lineBottom = static_cast<int>(std::ceil(m.captured(2).toDouble() * 300.0 / 72.0));
+        EXPECT_LE(lineBottom, 3300 - margin);
+        // The flat pattern above it and the sheet drawing below it, each
+        // whole: its ink has the shape it has where the page has room for
+        // it at full size (the first window).
+        const QRect patternInk = inkBounds(page, margin + 602, lineTop - 2);
+        const QRect sheetInk = inkBounds(page, lineBottom + 2, 3300);
+        ASSERT_GT(patternInk.height(), 100);
+        ASSERT_GT(sheetInk.height(), 100);
+        const double patternShape = double(patternInk.width()) / patternInk.height();
+        const double sheetShape = double(sheetInk.width()) / sheetInk.height();
+        if (window.width() == 638) {
+            fullPatternShape = patternShape;
+            fullSheetShape = sheetShape;
+        }
+        EXPECT_NEAR(patternShape, fullPatternShape, 0.03) << patternInk.width() << "x" << patternInk.height();
+        EXPECT_NEAR(sheetShape, fullSheetShape, 0.03)            << sheetInk.width() << "x" << sheetInk.height();
     }
 }
 

@@ -566,7 +566,10 @@ TEST_F(MainCommandsTest, CreationCompletesTheWindow)
     EXPECT_EQ(MainForm->findChild<TStyleBook *>("StyleBookMac"), MainForm->StyleBookMac);
     EXPECT_TRUE(MainForm->StyleBookMac->StyleSheet().isEmpty());
     EXPECT_EQ(MainForm->styleSheet(), MainForm->StyleBookMac->StyleSheet());
-    ASSERT_NE(MainForm->PrintDialog1, nullptr);
+    // The print dialog is made when first needed, as the window's child.
+    EXPECT_EQ(MainForm->PrintDialog1, nullptr);
+    ASSERT_NE(MainForm->printDialog(), nullptr);
+    EXPECT_EQ(MainForm->printDialog(), MainForm->PrintDialog1);
     EXPECT_EQ(MainForm->findChild<QPrintDialog *>("PrintDialog1"), MainForm->PrintDialog1);
     const float scale = get_screen_scale_factor();
     EXPECT_GE(scale, 1.0f);

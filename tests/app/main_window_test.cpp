@@ -342,6 +342,48 @@ TEST_F(MainWindowTest, InputPanelScrollBarCoversNoControl)
     }
 }
 
+// Repaired fault: at the smallest window size (410 by 410) the captions of
+// the result panels were cut off ("Seam Ang", "No. of Bend"). Every caption,
+// button and spin box of the four panels now shows whole inside its panel
+// (the panels then hold fewer pairs to a row and grow in height).
+TEST_F(MainWindowTest, PanelCaptionsShowWholeAtTheSmallestSize)
+{
+    MainForm->show();
+    MainForm->resize(410, 410);
+    set_bend_box(true);
+    set_seam_box(true);
+    MainForm->RegularDataDisplay->show();
+    for (QWidget *tab : {MainForm->FlatTab, MainForm->SheetTab}) {
+        MainForm->TabControl1->setCurrentWidget(tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(MainForm->size(), QSize(410, 410));
+    for (QFrame *panel : {MainForm->RegularDataDisplay, MainForm->SeamDisplay, MainForm->BendDisplay,
+                          MainForm->SheetDataDisplay}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        ASSERT_GT(panel->width(), 0);
+        for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden())
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QPushButton *>(w))
+                text = button->text();
+            const QString what = text.isEmpty() ? w->objectName() : text;
+            // Inside the panel.
+            EXPECT_GE(w->x(), 0) << what.toStdString();
+            EXPECT_LE(w->geometry().right(), panel->width() - 1) << what.toStdString();
+            // As wide as its contents need (for a label: its text).
+            const int needed = qobject_cast<QLabel *>(w) ? w->fontMetrics().horizontalAdvance(text)
+                                                         : w->minimumSizeHint().width();
+            EXPECT_GE(w->width(), needed) << what.toStdString();
+
+        }
+    }
+}
+
 // Repaired fault: the panels' white text reached the spin boxes inside them,
 // whose arrows were then white on their white buttons.
 TEST_F(MainWindowTest, SpinBoxArrowsShowInTheColouredPanels)

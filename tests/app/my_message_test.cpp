@@ -7,8 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -167,6 +173,132 @@ TEST(MyMessage, LongTitlesWrapAndShowWhole)
         EXPECT_EQ(body.top(), c.wraps ? title.bottom() + 1 : 36);
         EXPECT_EQ(body.height(), 51);
     }
+}
+
+// The bands of rows with ink in a column range of an image: one per text
+// line drawn there.
+std::vector<std::pair<int, int>> inkBands(const QImage &image, const QRect &area)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        bool ink = false;
+        for (int x = area.left(); y <= area.bottom() && x <= area.right() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 100;
+        if (ink && start < 0)
+            start = y;
+        if (!ink && start >= 0) {
+            bands.push_back({start, y - 1});
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+// A load error on a file deep in a folder tree: the path (300 characters,
+// with a folder name longer than a line) and the system's reason. The body
+// wraps, anywhere inside the long name, and the window grows until every
+// line shows above the buttons; the width stays.
+TEST(MyMessage, LongPathAndReasonShowWhole)
+{
+    ensureApp();
+    QString path = QStringLiteral("/home/someone/Documents/Quenlar/customers/2026");
+    path += QStringLiteral("/") + QString(60, QLatin1Char('x'));
+    while (path.size() < 293)
+        path += QStringLiteral("/folder");
+    path = path.left(293) + QStringLiteral("/a.cone");
+    ASSERT_EQ(path.size(), 300);
+    const QString reason = QStringLiteral("No such file or directory");
+    const QString body = path + QLatin1Char('\n') + reason;
+
+    FakeModalSeam seam;
+    seam.clickName = "Button3";
+    QImage shot;
+    QRect window, bodyRect, button;
+    bool scrollBar = true;
+    int lines = 0;
+    qreal textHeight = 0;
+    seam.inspect = [&](QDialog &d) {
+        auto &w = static_cast<TMy &>(d);
+        w.show();
+        QApplication::processEvents();
+        shot = w.grab().toImage();
+        window = w.rect();
+        bodyRect = w.BodyLabel->geometry();
+        button = w.Button3->geometry();
+        scrollBar = w.BodyLabel->ScrollBar()->isVisible();
+        // The lines the text needs at the body's width, wrapped at word
+        // boundaries or, inside a word wider than the line, anywhere.
+        for (const QString &paragraph : body.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, w.BodyLabel->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(bodyRect.width());
+                textHeight += line.height();
+            }
+            layout.endLayout();
+            lines += layout.lineCount();
+        }
+    };
+    EXPECT_EQ(MyMessage("Can't Load Part File", body, 0, ""), 1);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(lines, 7);
+    EXPECT_EQ(window.width(), 393);
+    EXPECT_GT(window.height(), 142);
+    EXPECT_FALSE(scrollBar);
+    EXPECT_TRUE(window.contains(bodyRect));
+    EXPECT_LT(bodyRect.bottom(), button.top());
+    EXPECT_TRUE(window.contains(button));
+    // Every line is drawn, inside the body, none cut at its edge.
+    const auto bands = inkBands(shot, bodyRect);
+    EXPECT_EQ(static_cast<int>(bands.size()), lines);
+    for (const auto &[top, bottom] : bands) {
+        EXPECT_GT(top, bodyRect.top() - 1);
+        EXPECT_LE(bottom, bodyRect.bottom());
+    }
+    EXPECT_GE(bodyRect.height(), textHeight);
+}
+
+// Short texts keep the 393 by 142 layout; a body taller than the screen
+// stops the window at the screen's free height and scrolls to its last line.
+TEST(MyMessage, SizeBetweenTheLayoutAndTheScreen)
+{
+    ensureApp();
+    FakeModalSeam seam;
+    seam.clickName = "Button3";
+    QSize size;
+    QRect bodyRect, button;
+    bool scrollBar = false;
+    int scrollMax = 0;
+    seam.inspect = [&](QDialog &d) {
+        auto &w = static_cast<TMy &>(d);
+        size = w.size();
+        bodyRect = w.BodyLabel->geometry();
+        button = w.Button3->geometry();
+        scrollBar = !w.BodyLabel->ScrollBar()->isHidden();
+        scrollMax = w.BodyLabel->ScrollBar()->maximum();
+    };
+    MyMessage("Bad Number in Overlap", "abc", 0, "");
+    EXPECT_EQ(size, QSize(393, 142));
+    EXPECT_EQ(bodyRect, QRect(84, 36, 283, 51));
+    EXPECT_EQ(button, QRect(293, 97, 80, 22));
+    EXPECT_FALSE(scrollBar);
+
+    QStringList many;
+    for (int i = 0; i < 400; ++i)
+        many << QStringLiteral("line %1").arg(i);
+    MyMessage("Many lines", many.join(QLatin1Char('\n')), 0, "");
+    const int free = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_EQ(size.width(), 393);
+    EXPECT_GT(size.height(), 142);
+    EXPECT_LE(size.height(), free);
+    EXPECT_TRUE(scrollBar);
+    EXPECT_GT(scrollMax, 0);
+    EXPECT_EQ(button.top(), 97 + size.height() - 142);
+    EXPECT_LT(bodyRect.bottom(), button.top());
 }
 
 TEST(MyMessage, EscapeAndCloseDoNotDismiss)

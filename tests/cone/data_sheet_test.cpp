@@ -194,4 +194,52 @@ TEST(DataSheetSheetPart, LineAndDrawingBelowThePattern)
     }
 }
 
+// At 300 dpi (row 60, texts down to 600) on pages of 3300 and 1400: the
+// drawings keep their size where they fit, the pattern shrinks to leave the
+// sheet line and a third of the room below the texts, and the sheet drawing
+// fits into what is left; nothing passes the page's bottom.
+TEST(DataSheetDrawings, EverythingFitsOnThePage)
+{
+    struct Case {
+        double page, pattern, sheet;
+        bool withSheet;
+        double patternFactor, lineY, drawingY, sheetFactor;
+    };
+    const Case cases[] = {
+        {3300, 760, 1000, true, 1.0, 1440, 1500, 1.0},
+        {3300, 1320, 1490, true, 1.0, 1920, 1980, 1320.0 / 1490.0},
+        // Room below the texts 2580; a third, 860, stays for the sheet.
+        {3300, 2200, 2500, true, 1720.0 / 2200.0, 2340, 2400, 900.0 / 2500.0},
+        // A small sheet drawing needs less than a third.
+        {3300, 4000, 300, true, 2280.0 / 4000.0, 2880, 2940, 1.0},
+        {3300, 4000, 0, false, 2700.0 / 4000.0, 0, 0, 1.0},
+        {3300, 1000, 0, false, 1.0, 0, 0, 1.0},
+        // Row 24 (1440) leaves no room for a line on a page of 1400.
+        {1400, 300, 500, true, 1.0, 900, 960, 440.0 / 500.0},
+        // Nothing to print.
+        {3300, 0, 0, true, 0.0, 1440, 1500, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.pattern << " " << c.sheet);
+        TDataSheetFields f = rightCone();
+        if (!c.withSheet)
+            f.sheetWidthValue = 0.0f;
+        const TDataSheetLayout layout = data_sheet_layout(300, f);
+        ASSERT_EQ(layout.sheet, c.withSheet);
+        const TDataSheetDrawings d = data_sheet_drawings(layout, f, c.page, c.pattern, c.sheet);
+        EXPECT_NEAR(d.patternFactor, c.patternFactor, 1e-9);
+        EXPECT_NEAR(d.patternBottom, 600 + c.pattern * c.patternFactor, 1e-6);
+        EXPECT_LE(d.patternBottom, c.page);
+        if (!c.withSheet)
+            continue;
+        EXPECT_EQ(d.sheet.line.at, QPointF(120, c.lineY));
+        EXPECT_EQ(d.sheet.line.text, data_sheet_sheet_text(f));
+        EXPECT_EQ(d.sheet.drawingStart, QPointF(120, c.drawingY));
+        EXPECT_NEAR(d.sheetFactor, c.sheetFactor, 1e-9);
+        EXPECT_GE(d.sheet.line.at.y(), d.patternBottom);
+        EXPECT_LE(d.sheet.drawingStart.y(), c.page);
+        EXPECT_LE(d.sheet.drawingStart.y() + c.sheet * d.sheetFactor, c.page + 1e-9);
+    }
+}
+
 } // namespace
