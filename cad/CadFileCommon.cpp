@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -577,6 +582,12 @@ bool save_file_bytes(const QString &path, const char *data, qint64 size, QString
     // flush fails: nothing may wait in a buffer when it is called.
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(file.errorString());
+#ifdef Q_OS_UNIX
+    // Some file systems (network ones) report a full disk only when the data
+    // reach it; commit() syncs too but does not look at the answer.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+#endif
     if (!file.commit()) {
         if (reason)
             *reason = file.errorString();
