@@ -588,7 +588,7 @@ bool save_file_bytes(const QString &path, const char *data, qint64 size, QString
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
 #endif
-    if (!file.commit()) {
+    if (!file.commit()) { // a failed rename removes the temporary file
         if (reason)
             *reason = file.errorString();
         return false;

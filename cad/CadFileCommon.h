@@ -34,8 +34,9 @@ enum : std::int32_t {
 };
 
 // Writes bytes to a file atomically, through a temporary file beside it
-// (QSaveFile). The bytes go to the system without a buffer, so a failed write
-// (a full disk) is seen before the temporary file would replace the old one.
+// (QSaveFile). The bytes go to the system without a buffer, and every write
+// and the sync are checked, so a failed write (a full disk) is seen before
+// the temporary file would replace the old one.
 // Either the file then holds all the bytes, or the previous file (or none)
 // stays byte for byte, no temporary file is left, and *reason holds the
 // system's reason ("No space left on device").
