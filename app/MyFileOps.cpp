@@ -1,5 +1,6 @@
 #include "MyFileOps.h"
 
+#include "CadFileCommon.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
 #include "MyMessage.h"
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -183,14 +183,7 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return save_file_bytes(path, bytes.constData(), bytes.size(), error);
 }
 
 bool RunFile(const QString &path) { return modalSeam().openFile(path); }

@@ -118,10 +118,6 @@ void TSettingsForm::load_settings()
 bool TSettingsForm::save_settings()
 {
     const QString path = settingsFilePath();
-    QByteArray present;
-    if (QFileInfo::exists(path))
-        present = readFileBytes(path, SettingsMaxBytes, nullptr).value_or(QByteArray());
-
     if (CurrentConeFile.isEmpty())
         CurrentConeFile = DataFolder + QStringLiteral("untitled.cone");
     TSettingsValues v;
@@ -132,12 +128,29 @@ bool TSettingsForm::save_settings()
     v.ShowSeam = SeamLineCheckBox->isChecked();
     set_bend_box(v.ShowBends);
 
-    const auto bytes = write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v);
-    QString error = QStringLiteral("The last part file's path holds a line break, which the file cannot keep.");
-    if (!bytes || !writeFileBytes(path, *bytes, &error)) {
-        MyMessage(QStringLiteral("Can't Save Settings"), path + QLatin1Char('\n') + error, 0);
+    auto fail = [&path](const QString &why) {
+        MyMessage(QStringLiteral("Can't Save Settings"), path + QLatin1Char('\n') + why, 0);
         return false;
+    };
+    // The file is written over only when all of it was read: the lines that
+    // are not ours stay.
+    QByteArray present;
+    if (QFileInfo::exists(path)) {
+        QString error;
+        const auto bytes = readFileBytes(path, SettingsMaxBytes, &error);
+        if (!bytes)
+            return fail(error + QStringLiteral(" The file is left as it is."));
+        if (static_cast<std::size_t>(bytes->size()) > SettingsMaxBytes)
+            return fail(QStringLiteral("The file is larger than %1 MiB; it is left as it is.")
+                            .arg(SettingsMaxBytes / (1024 * 1024)));
+        present = *bytes;
     }
+    const auto bytes = write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v);
+    if (!bytes)
+        return fail(QStringLiteral("The last part file's path holds a line break, which the file cannot keep."));
+    QString error;
+    if (!writeFileBytes(path, *bytes, &error))
+        return fail(error);
     return true;
 }
 

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -549,6 +554,48 @@ TAlphaColor set_iges_color(int Number)
     return table[Number];
 }
 
+bool save_file_bytes(const QString &path, const char *data, qint64 size, QString *reason)
+{
+    QSaveFile file(path);
+    auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why.isEmpty() || why == QLatin1String("Unknown error")
+                          ? QStringLiteral("The file could not be written in full.")
+                          : why;
+        file.cancelWriting(); // the temporary file goes, the old file stays
+        return false;
+    };
+    // The file is created through a temporary beside it; a second attempt
+    // covers a passing failure.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (!file.open(mode) && !file.open(mode))
+        return fail(file.errorString());
+    // A short write sets no reason: the next write of the rest fails with it.
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(data + written, size - written);
+        if (n <= 0)
+            return fail(file.errorString());
+        written += n;
+    }
+    // commit() flushes too, but renames the temporary file even when that
+    // flush fails: nothing may wait in a buffer when it is called.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+#ifdef Q_OS_UNIX
+    // Some file systems (network ones) report a full disk only when the data
+    // reach it; commit() syncs too but does not look at the answer.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+#endif
+    if (!file.commit()) { // a failed rename removes the temporary file
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 // ---- the drawing component's file entry points -------------------------------------------
 
 bool TCadDraw::SaveToFile(const QString &filename, QString *Reason)
@@ -572,19 +619,9 @@ bool TCadDraw::SaveToFile(const QString &filename, QString *Reason)
     };
     if (filename.isEmpty())
         return fail(QStringLiteral("No file name"));
-    QSaveFile file(filename);
-    // The file is created through a temporary beside it; a second attempt
-    // covers a passing failure.
-    if (!file.open(QIODevice::WriteOnly) && !file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!save_file_bytes(filename, text.data(), static_cast<qint64>(text.size()), &why))
         return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     FSettings.cdl_filename = filename;
     if (Reason)
         Reason->clear();

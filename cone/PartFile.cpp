@@ -75,8 +75,12 @@ std::string seam_angle_text(double value)
 {
     if (!std::isfinite(value))
         value = 0.0;
+    // The shortest text that reads back to the same value, in the general
+    // layout: whole degrees and short decimals as "45" or "12.5", and a value
+    // read from a file with 16 or 17 digits written with as many, so that a
+    // file read and written again reads to the same angle.
     char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 

@@ -77,5 +77,7 @@ int part_units_from_text(std::string_view text);
 QString part_text_from_utf8(std::string_view bytes);
 // "SeamAngle": a number with a point or a comma; any other text gives 0.
 double seam_angle_from_text(std::string_view text);
-// "SeamAngle" as written: shortest form up to 15 significant digits, point.
+// "SeamAngle" as written: the shortest form that reads back to the same
+// value (general layout, a point), so at most 15 significant digits for any
+// value that has such a form.
 std::string seam_angle_text(double value);

@@ -19,12 +19,6 @@ std::optional<bool> parseBool(std::string_view text)
     return v != 0;
 }
 
-// Present bytes that are safe to keep as INI text.
-bool keepable(std::string_view bytes)
-{
-    return bytes.size() <= SettingsMaxBytes && bytes.find('\0') == std::string_view::npos && is_valid_utf8(bytes);
-}
-
 } // namespace
 
 TSettingsValues read_settings(std::string_view bytes)
@@ -49,9 +43,9 @@ TSettingsValues read_settings(std::string_view bytes)
 
 std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values)
 {
-    TIniText ini;
-    if (keepable(present))
-        ini = TIniText(present);
+    // Whatever the present bytes hold (bytes that are no UTF-8, NULs, lines
+    // of no INI kind), only the lines of our keys change.
+    TIniText ini(present);
     const std::string file = values.ConeFile.toStdString();
     if (file.find_first_of("\r\n") != std::string::npos)
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "MainUnit.h"
 #include "MyAppData.h"
 #include "PartFileOps.h"
+#include "SettingsFile.h"
 #include "SettingsUnit.h"
 #include "StartUp.h"
 
@@ -464,6 +465,48 @@ TEST_F(PartFileCommandsTest, FailedSettingsWriteDoesNotStopClosing)
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].title, "Can't Save Settings");
     EXPECT_TRUE(seam.messages[0].body.contains(data("Quenlar.ini")));
+}
+
+// Closing writes the settings into the file as it stands: lines that are no
+// UTF-8, NULs and files above 64 KiB keep every line that is not ours.
+TEST_F(PartFileCommandsTest, ClosingKeepsWhatTheSettingsFileHoldsBesideOurKeys)
+{
+    stop();
+    const QString folder = home.path() + "/Documents/Quenlar/";
+    QDir().mkpath(folder);
+    using namespace std::string_literals;
+    QByteArray mine = QByteArray::fromStdString("[Mine]\nlast=/home/j\xF6rg/a.cone\nnul=a\0b\n"s);
+    for (int i = 0; mine.size() <= 80 * 1024; ++i)
+        mine += "k" + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\n";
+    writeAll(folder + "Quenlar.ini", mine + "[Quenlar]\nUnits=1\nShowBends=1\n[Tail]\nz=\xE9\n");
+    start();
+    EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), 1);
+    EXPECT_TRUE(SettingsForm->BendLinesCheckBox->isChecked());
+    close();
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_EQ(readAll(folder + "Quenlar.ini"),
+              mine + "[Quenlar]\nUnits=1\nShowBends=1\nConeFile=" + data("untitled.cone").toUtf8() +
+                  "\nLoadLastFile=0\nShowSeam=0\n[Tail]\nz=\xE9\n");
+}
+
+// A settings file the program does not read whole (above 16 MiB) is not
+// written over.
+TEST_F(PartFileCommandsTest, SettingsFileTooBigToReadWholeStays)
+{
+    const QString ini = data("Quenlar.ini");
+    QDir().mkpath(DataFolder);
+    QByteArray big = "[Mine]\n";
+    big += QByteArray(static_cast<qsizetype>(SettingsMaxBytes), 'x');
+    big += "\n[Quenlar]\nUnits=2\n";
+    writeAll(ini, big);
+    EXPECT_FALSE(SettingsForm->save_settings());
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].title, "Can't Save Settings");
+    EXPECT_TRUE(seam.messages[0].body.contains(ini));
+    EXPECT_TRUE(seam.messages[0].body.contains("larger than 16 MiB")) << seam.messages[0].body.toStdString();
+    EXPECT_EQ(readAll(ini), big);
+    // What the settings set still happens.
+    EXPECT_EQ(CurrentConeFile, data("untitled.cone"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::string_view view(const QByteArray &b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
@@ -160,9 +162,50 @@ TEST(PartFile, UnitsAndSeamAngleTexts)
     const struct {
         double value;
         const char *text;
-    } written[] = {{0, "0"}, {45, "45"}, {12.5, "12.5"}, {-30, "-30"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"}};
+    } written[] = {{0, "0"}, {45, "45"}, {12.5, "12.5"}, {-30, "-30"}, {0.1, "0.1"}, {1.0 / 3, "0.3333333333333333"}};
     for (const auto &c : written)
         EXPECT_EQ(seam_angle_text(c.value), c.text);
+}
+
+// Every angle is written in the shortest form that reads back to it: the
+// spin box's whole degrees as before, and any value a file holds (16 or 17
+// digits, the largest and smallest doubles) read, written and read again to
+// the same value.
+TEST(PartFile, SeamAnglesReadBackToWhatTheFileHolds)
+{
+    const struct {
+        const char *held; // the value in the file
+        double value;     // as read
+        const char *written;
+    } cases[] = {
+        {"0", 0.0, "0"},
+        {"360", 360.0, "360"},
+        {"12,5", 12.5, "12.5"},
+        {"+7", 7.0, "7"},
+        {"-0", -0.0, "-0"},
+        {"0.1234567890123456", 0.1234567890123456, "0.1234567890123456"},
+        {"0.30000000000000004", 0.1 + 0.2, "0.30000000000000004"},
+        {"1.7976931348623157e308", 1.7976931348623157e308, "1.7976931348623157e+308"},
+        {"4.9e-324", 4.9e-324, "5e-324"},
+        {"2.2250738585072014E-308", 2.2250738585072014e-308, "2.2250738585072014e-308"},
+        {"1e-7", 1e-7, "1e-07"},
+        {"123456789012345678", 123456789012345678.0, "1.2345678901234568e+17"},
+        {"1e15", 1e15, "1e+15"},
+    };
+    for (const auto &c : cases) {
+        const std::string file = std::string("[QUENLAR]\nSeamAngle=") + c.held + "\n";
+        const TPartFileRead r = read_part_file(file);
+        ASSERT_EQ(r.fault, PartFileFault::None) << c.held;
+        EXPECT_EQ(r.inputs.SeamAngle, c.value) << c.held;
+        EXPECT_EQ(seam_angle_text(r.inputs.SeamAngle), c.written) << c.held;
+        const auto bytes = write_part_file(file, r.inputs);
+        ASSERT_TRUE(bytes) << c.held;
+        EXPECT_NE(bytes->indexOf(QByteArray("\nSeamAngle=") + c.written + "\n"), -1) << c.held;
+        const TPartFileRead again = read_part_file(view(*bytes));
+        EXPECT_EQ(again.inputs.SeamAngle, r.inputs.SeamAngle) << c.held;
+        EXPECT_EQ(std::signbit(again.inputs.SeamAngle), std::signbit(c.value)) << c.held;
+        EXPECT_EQ(write_part_file(view(*bytes), again.inputs), bytes) << c.held;
+    }
 }
 
 TEST(PartFile, FilesThatAreNoPartFiles)
@@ -267,4 +310,48 @@ TEST(SettingsFile, MalformedFilesReadTheSameAfterWriting)
     EXPECT_EQ(read_settings(cases[1]).Units, 2);
     EXPECT_TRUE(read_settings(cases[1]).ShowSeam);
     EXPECT_EQ(read_settings(cases[2]).ConeFile, QString(2, QChar(0xFEFF)) + QStringLiteral("/root"));
+}
+
+// Writing the settings changes only the lines of our keys in the first
+// [Quenlar] section: bytes that are no UTF-8 (a path written by hand in
+// Latin-1), NULs, lines of no INI kind and files of any size stay byte for
+// byte, in their place.
+TEST(SettingsFile, WritingKeepsEveryLineThatIsNotOurs)
+{
+    using namespace std::string_literals;
+    const std::string ours = "Units=1\nConeFile=/d/a.cone\nLoadLastFile=1\nShowBends=0\nShowSeam=1\n";
+    std::string big = "[Big]\n";
+    for (int i = 0; big.size() <= 100 * 1024; ++i)
+        big += "key" + std::to_string(i) + "=" + std::string(40, 'v') + "\n";
+    const struct {
+        std::string present, written;
+    } cases[] = {
+        {"[Paths]\nlast=/home/j\xF6rg/x.cone\n[Quenlar]\nUnits=2\n[Tail]\nz=1\n"s,
+         "[Paths]\nlast=/home/j\xF6rg/x.cone\n[Quenlar]\n"s + ours + "[Tail]\nz=1\n"},
+        {"[Other]\na=1\0b\n\0\n[Quenlar]\nShowSeam=0\n"s, "[Other]\na=1\0b\n\0\n[Quenlar]\nShowSeam=1\n"s +
+                                                                "Units=1\nConeFile=/d/a.cone\nLoadLastFile=1\nShowBends=0\n"},
+        {"[quenlar]\nMine=\xE9t\xE9\nunits=0\nconefile=C:\\j\xF6rg.cone\nnot a key line\n"s,
+         "[quenlar]\nMine=\xE9t\xE9\nUnits=1\nConeFile=/d/a.cone\nnot a key line\n"
+         "LoadLastFile=1\nShowBends=0\nShowSeam=1\n"s},
+        {big + "[Quenlar]\nUnits=2\n[Tail]\nz=\xFF\n"s, big + "[Quenlar]\n" + ours + "[Tail]\nz=\xFF\n"s},
+        {"; only a comment \x80\n"s, "; only a comment \x80\n\n[Quenlar]\n"s + ours},
+    };
+    TSettingsValues v;
+    v.Units = 1;
+    v.ConeFile = QStringLiteral("/d/a.cone");
+    v.LoadLastFile = true;
+    v.ShowSeam = true;
+    for (const auto &c : cases) {
+        const auto bytes = write_settings(c.present, v);
+        ASSERT_TRUE(bytes) << c.present.substr(0, 60);
+        EXPECT_EQ(bytes->toStdString(), c.written) << c.present.substr(0, 60);
+        const TSettingsValues r = read_settings(view(*bytes));
+        EXPECT_EQ(r.Units, 1);
+        EXPECT_EQ(r.ConeFile, v.ConeFile);
+        EXPECT_TRUE(r.LoadLastFile);
+        EXPECT_FALSE(r.ShowBends);
+        EXPECT_TRUE(r.ShowSeam);
+        EXPECT_EQ(write_settings(view(*bytes), r), bytes);
+    }
+    EXPECT_GT(cases[3].present.size(), 100u * 1024);
 }

@@ -1,0 +1,239 @@
+// Saves on a full file system: the part file, the settings, the PDF and a DXF
+// either keep all their bytes or are reported with the system's reason, leave
+// the previous file byte for byte, open nothing and leave no temporary file;
+// once there is room again the same saves succeed. The file system is a small
+// tmpfs mounted on the data folder (the tests run as root).
+#include "TestApp.h"
+#include "ConeGlobals.h"
+
+#include "CommitEdit.h"
+#include "ConeTypes.h"
+#include "FakeFileSeam.h"
+#include "MainUnit.h"
+#include "MyAppData.h"
+#include "PartFile.h"
+#include "PartFileOps.h"
+#include "PdfChecks.h"
+#include "SettingsFile.h"
+#include "SettingsUnit.h"
+#include "StartUp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A tmpfs of a few hundred KiB on a folder, seen only by this test's thread:
+// it lives in a mount namespace of its own, so other tests running at the
+// same time never see it, and it goes with the process however the test
+// ends. The destructor unmounts it as well.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString &folder) : folder_(QFile::encodeName(folder).toStdString())
+    {
+        if (::unshare(CLONE_NEWNS) != 0)
+            error_ = std::string("unshare: ") + std::strerror(errno);
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            error_ = std::string("private mounts: ") + std::strerror(errno);
+        else if (::mount("quenlar-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k,mode=0700") != 0)
+            error_ = std::string("mount tmpfs: ") + std::strerror(errno);
+        else
+            mounted_ = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string &error() const { return error_; }
+    std::string fillerPath() const { return folder_ + "/filler"; }
+
+    // Takes every free byte with one file.
+    ::testing::AssertionResult fill() const
+    {
+        const int fd = ::open(fillerPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return ::testing::AssertionFailure() << "filler: " << std::strerror(errno);
+        const std::string block(4096, 'f');
+        int err = 0;
+        for (;;) {
+            if (::write(fd, block.data(), block.size()) < 0) {
+                err = errno;
+                break;
+            }
+        }
+        ::close(fd);
+        if (err != ENOSPC)
+            return ::testing::AssertionFailure() << "filler stopped with: " << std::strerror(err);
+        return ::testing::AssertionSuccess();
+    }
+    void makeRoom() const { ::unlink(fillerPath().c_str()); }
+
+private:
+    std::string folder_;
+    std::string error_;
+    bool mounted_ = false;
+};
+
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        CurrentConeFile.clear();
+        PartBaseName.clear();
+        createForms();
+        ASSERT_NE(MainForm, nullptr);
+        ASSERT_TRUE(QDir().mkpath(DataFolder));
+        SettingsForm->UnitsComboBox->setCurrentIndex(0);
+    }
+    void TearDown() override
+    {
+        if (MainForm)
+            destroyForms();
+        resetConeGlobals();
+        CurrentConeFile.clear();
+        PartBaseName.clear();
+    }
+    void calculate(const QString &topDiameter)
+    {
+        const std::map<std::string, QString> values{
+            {"TopDiameter", topDiameter}, {"BottomDiameter", QStringLiteral("10")}, {"ConeHeight", QStringLiteral("4")}};
+        for (const auto &[name, text] : values)
+            MainForm->findChild<TCommitEdit *>(QString::fromStdString(name))->setText(text);
+        MainForm->CalculateMenuClick(MainForm);
+    }
+    void printPdf(const QString &path)
+    {
+        seam.typed = path;
+        MainForm->PrintButtonClick(MainForm);
+    }
+    void saveDxf(const QString &path)
+    {
+        seam.typed = path;
+        MainForm->SaveCADResultClick(MainForm);
+    }
+    // The messages shown, without the questions before replacing a file.
+    std::vector<ShownMessage> reports() const
+    {
+        std::vector<ShownMessage> out;
+        for (const ShownMessage &m : seam.messages)
+            if (m.title != QLatin1String("File Already Exists"))
+                out.push_back(m);
+        return out;
+    }
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    QTemporaryDir home;
+    FakeFileSeam seam;
+};
+
+TEST_F(FullDiskTest, FailedSavesKeepTheOldFilesAndSayWhy)
+{
+    SmallFileSystem fs(DataFolder);
+    ASSERT_TRUE(fs.mounted()) << fs.error();
+
+    const QString part = DataFolder + "part.cone", ini = settingsFilePath(), pdf = DataFolder + "flat.pdf",
+                  dxf = DataFolder + "flat.dxf";
+    // The files as they were before the disk filled up.
+    calculate(QStringLiteral("6"));
+    ASSERT_TRUE(save_cone_file(part));
+    ASSERT_TRUE(SettingsForm->save_settings());
+    printPdf(pdf);
+    saveDxf(dxf);
+    ASSERT_TRUE(reports().empty()) << reports().front().body.toStdString();
+    ASSERT_EQ(seam.opened, QStringList{pdf});
+    const std::map<QString, QByteArray> old{
+        {part, readAll(part)}, {ini, readAll(ini)}, {pdf, readAll(pdf)}, {dxf, readAll(dxf)}};
+    for (const auto &[path, bytes] : old)
+        ASSERT_GT(bytes.size(), 100) << path.toStdString();
+
+    // Other contents, and what they write where there is room.
+    calculate(QStringLiteral("7"));
+    SettingsForm->BendLinesCheckBox->setChecked(!SettingsForm->BendLinesCheckBox->isChecked());
+    const QString refPdf = home.filePath("ref.pdf"), refDxf = home.filePath("ref.dxf");
+    printPdf(refPdf);
+    saveDxf(refDxf);
+    ASSERT_TRUE(reports().empty());
+    for (const auto &[ref, path] : {std::pair{refPdf, pdf}, std::pair{refDxf, dxf}})
+        ASSERT_NE(readAll(ref), old.at(path));
+    const QString title = MainForm->windowTitle();
+    seam.opened.clear();
+    seam.messages.clear();
+
+    ASSERT_TRUE(fs.fill());
+    const QStringList before = entries(DataFolder);
+    EXPECT_FALSE(save_cone_file(part));
+    EXPECT_FALSE(SettingsForm->save_settings());
+    printPdf(pdf);
+    saveDxf(dxf);
+    const std::vector<ShownMessage> shown = reports();
+    ASSERT_EQ(shown.size(), 4u);
+    const QString titles[] = {"Can't Save Part File", "Can't Save Settings", "Can't Save PDF File", "Save CAD"};
+    const QString paths[] = {part, ini, pdf, dxf};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(shown[i].title, titles[i]);
+        EXPECT_TRUE(shown[i].body.contains(paths[i])) << shown[i].body.toStdString();
+        EXPECT_TRUE(shown[i].body.contains("No space left on device")) << shown[i].body.toStdString();
+    }
+    for (const auto &[path, bytes] : old)
+        EXPECT_EQ(readAll(path), bytes) << path.toStdString();
+    EXPECT_TRUE(seam.opened.isEmpty());
+    EXPECT_EQ(entries(DataFolder), before); // no temporary file left
+    EXPECT_EQ(MainForm->windowTitle(), title);
+
+    // With room again the same saves succeed.
+    fs.makeRoom();
+    seam.messages.clear();
+    EXPECT_TRUE(save_cone_file(part));
+    EXPECT_TRUE(SettingsForm->save_settings());
+    printPdf(pdf);
+    saveDxf(dxf);
+    EXPECT_TRUE(reports().empty());
+    const QByteArray partBytes = readAll(part);
+    const TPartFileRead read = read_part_file(std::string_view(partBytes.constData(), partBytes.size()));
+    ASSERT_EQ(read.fault, PartFileFault::None);
+    EXPECT_EQ(read.inputs.text(ConeControl::TopDiameter), "7");
+    const QByteArray iniBytes = readAll(ini);
+    EXPECT_EQ(read_settings(std::string_view(iniBytes.constData(), iniBytes.size())).ShowBends,
+              SettingsForm->BendLinesCheckBox->isChecked());
+    EXPECT_NE(iniBytes, old.at(ini));
+    EXPECT_EQ(readAll(pdf), readAll(refPdf));
+    EXPECT_TRUE(qpdfAccepts(pdf));
+    EXPECT_EQ(readAll(dxf), readAll(refDxf));
+    EXPECT_EQ(seam.opened, QStringList{pdf});
+    EXPECT_EQ(entries(DataFolder), QStringList({"Quenlar.ini", "flat.dxf", "flat.pdf", "part.cone"}));
+}
+
+} // namespace
