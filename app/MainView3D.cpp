@@ -38,7 +38,7 @@ void TMainForm::keep3DViewIfItsContextWorks()
     // has no OpenGL, and the platform window is made anew when shown, so
     // that it is composed without OpenGL.
     QWidget *message = ::createViewport3D(ConeTab, false);
-    ConeTabLayout->replaceWidget(view, message);
+    delete ConeTabLayout->replaceWidget(view, message);
     delete view;
     Viewport3D1 = message;
     destroy();

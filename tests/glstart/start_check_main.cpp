@@ -17,7 +17,12 @@ int main(int argc, char **argv)
 {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
+    // The application stays to the end of the process, as in the test
+    // programs: its OpenGL driver is then still loaded when the leak check
+    // of the sanitizer build runs, and what the driver keeps for its whole
+    // life is not taken for a leak.
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
     QApplication::setApplicationName(QStringLiteral("Quenlar"));
     createForms();
     MainForm->show();
