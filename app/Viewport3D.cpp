@@ -155,18 +155,22 @@ void TViewport3D::initializeGL()
         return;
     initializeOpenGLFunctions();
     const bool es = ctx->isOpenGLES();
+    // Linked programs are kept in the user's cache where the driver can hand
+    // them out, so that a later start need not compile them again (a shader
+    // that does not build then fails the link).
+    auto build = [es](QOpenGLShaderProgram &program, const char *vertex, const char *fragment,
+                      const char *secondAttribute) {
+        if (!program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(es, vertex))
+            || !program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(es, fragment)))
+            return false;
+        program.bindAttributeLocation("aPos", 0);
+        program.bindAttributeLocation(secondAttribute, 1);
+        return program.link();
+    };
     LitProgram = new QOpenGLShaderProgram;
     LineProgram = new QOpenGLShaderProgram;
-    bool ok = LitProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(es, litVertexShader))
-              && LitProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(es, litFragmentShader));
-    LitProgram->bindAttributeLocation("aPos", 0);
-    LitProgram->bindAttributeLocation("aNormal", 1);
-    ok = ok && LitProgram->link();
-    ok = ok && LineProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(es, lineVertexShader))
-         && LineProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(es, lineFragmentShader));
-    LineProgram->bindAttributeLocation("aPos", 0);
-    LineProgram->bindAttributeLocation("aColor", 1);
-    ok = ok && LineProgram->link();
+    const bool ok = build(*LitProgram, litVertexShader, litFragmentShader, "aNormal")
+                    && build(*LineProgram, lineVertexShader, lineFragmentShader, "aColor");
     if (!ok) {
         releaseGL();
         return;
