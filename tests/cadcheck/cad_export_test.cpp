@@ -2,6 +2,7 @@
 // pattern goes out at full size in the user's unit without the construction
 // layers, the screen stays as it was, every failure is reported, and every
 // file reads in ezdxf or Open CASCADE as written.
+#include "ConeGlobals.h"
 #include "EzdxfCheck.h"
 #include "OcctImport.h"
 #include "TestApp.h"
@@ -94,6 +95,9 @@ protected:
     void SetUp() override
     {
         ensureApp();
+        // Each test starts from no part, whatever the tests before it in the
+        // same program calculated.
+        resetConeGlobals();
         createForms();
         ASSERT_NE(MainForm, nullptr);
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
