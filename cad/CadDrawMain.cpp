@@ -314,10 +314,15 @@ bool TCadDraw::graphics_get_scale(int w, int W, int H, int x1, int y1, int x2, i
 
 // ---- zoom operations ------------------------------------------------------------------
 
-void TCadDraw::ZoomAll()
+void TCadDraw::fit_scale()
 {
     set_scale(0.0, 0.0f);
     set_scale(0.0, 0.0f);
+}
+
+void TCadDraw::ZoomAll()
+{
+    fit_scale();
     Redraw();
     fire_zoom();
 }
@@ -516,8 +521,7 @@ void TCadDraw::Resize(int W, int H)
 {
     // Sized and fitted, then painted once (held or not, as a new size is).
     FCanvas.SetSize(W, H);
-    set_scale(0.0, 0.0f);
-    set_scale(0.0, 0.0f);
+    fit_scale();
     paint();
     fire_zoom();
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 // A list of 2-D points in bitmap pixels.
@@ -63,6 +64,17 @@ struct TZoomBox {
 // Nearest integer, halves to the even neighbour, kept as a double so that no
 // value of any size is converted to int.
 inline double cad_nint(double v) { return std::nearbyint(v); }
+
+// A coordinate handed to the drawing primitives as a 32-bit float; values
+// beyond the float range become infinite (and are then not drawn).
+inline float cad_single(double v)
+{
+    if (v > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::numeric_limits<float>::infinity();
+    if (v < -static_cast<double>(std::numeric_limits<float>::max()))
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 // Fixed isometric projection of (x, y, z), independent of the view angles.
 void get_3d_point(double &X, double &Y, double &Z, double x, double y, double z);
@@ -355,6 +367,9 @@ private:
     void print_element(const TElement &Element);
     void fire_zoom();
     void fire_change_view();
+    // The scale of Zoom All (the zoom engine's mode 0, run twice), without
+    // the redraw.
+    void fit_scale();
     // The colour an element is drawn in by its highlight code.
     TAlphaColor highlight_color(const TElement &Element) const;
     void set_print_color(TAlphaColor Color);

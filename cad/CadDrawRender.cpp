@@ -5,7 +5,6 @@
 #include "DegreesPerRadian.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -17,17 +16,6 @@ constexpr double kPixelGuard = 100000.0;
 // Lines are cut to this many pixels around the origin before their ends are
 // rounded (see DrawLine2).
 constexpr double kLineBox = 1e7;
-
-// A coordinate handed to the primitives as a 32-bit float; values beyond the
-// float range become infinite (and are then not drawn).
-float single(double v)
-{
-    if (v > FLT_MAX)
-        return INFINITY;
-    if (v < -FLT_MAX)
-        return -INFINITY;
-    return static_cast<float>(v);
-}
 
 bool is_fin(double v) { return std::isfinite(v); }
 
@@ -244,7 +232,7 @@ void TCadDraw::draw_element(int /*Window*/, const TElement &Element)
     if (Element.Deleted())
         return;
     const TAlphaColor c = highlight_color(Element);
-    auto k = [&](int i) { return single(Element.GetCoord(i)); };
+    auto k = [&](int i) { return cad_single(Element.GetCoord(i)); };
     switch (Element.Etype()) {
     case etPoint:
         DrawPoint2(k(1), k(2), k(3), c);
@@ -302,7 +290,7 @@ void TCadDraw::print_element(const TElement &Element)
     // White would vanish on paper.
     if (Element.LineColor() == 0xFFFFFFFFu)
         c = 0xFF000000u;
-    auto k = [&](int i) { return single(Element.GetCoord(i)); };
+    auto k = [&](int i) { return cad_single(Element.GetCoord(i)); };
     switch (Element.Etype()) {
     case etPoint:
         DrawPoint2(k(1), k(2), k(3), c);
@@ -472,7 +460,7 @@ int TCadDraw::draw_3d_arc(TAlphaColor Color, int linetype, double CenterX, doubl
             break;
         }
         }
-        x = single(px), y = single(py), z = single(pz);
+        x = cad_single(px), y = cad_single(py), z = cad_single(pz);
     };
     // The sweep of the normalised angles, as the canvas path takes it: 400 to
     // 10 runs 330 degrees counter-clockwise from 40.
@@ -628,7 +616,7 @@ void TCadDraw::draw_axis()
         return;
     const double L = std::max(std::fabs(FSettings.screen_center_x[w]), std::fabs(FSettings.screen_center_y[w])) +
                      FSettings.view_height[w];
-    const float l = single(L);
+    const float l = cad_single(L);
     TCadScene scene(FCanvas);
     DrawLine2(-l, 0, 0, l, 0, 0, 0xFFFF0000u, 0);
     DrawLine2(0, -l, 0, 0, l, 0, 0xFFFF0000u, 0);
@@ -667,19 +655,19 @@ void TCadDraw::DrawCircle(float x, float Y, float Z, float radius, bool Filled)
 void TCadDraw::DrawPointX(const TDPoint &point1)
 {
     TCadScene scene(FCanvas);
-    DrawPoint2(single(point1.x), single(point1.y), single(point1.z), FSettings.CurrentColor);
+    DrawPoint2(cad_single(point1.x), cad_single(point1.y), cad_single(point1.z), FSettings.CurrentColor);
 }
 
 void TCadDraw::DrawLineX(const TDLine &line1)
 {
     TCadScene scene(FCanvas);
-    DrawLine2(single(line1.Point1.x), single(line1.Point1.y), single(line1.Point1.z), single(line1.Point2.x),
-              single(line1.Point2.y), single(line1.Point2.z), FSettings.CurrentColor, FSettings.current_linetype);
+    DrawLine2(cad_single(line1.Point1.x), cad_single(line1.Point1.y), cad_single(line1.Point1.z), cad_single(line1.Point2.x),
+              cad_single(line1.Point2.y), cad_single(line1.Point2.z), FSettings.CurrentColor, FSettings.current_linetype);
 }
 
 void TCadDraw::DrawArcX(const TDArc &Arc1)
 {
     TCadScene scene(FCanvas);
-    DrawArc2(single(Arc1.Center.x), single(Arc1.Center.y), single(Arc1.Center.z), single(Arc1.r),
-             single(Arc1.sa), single(Arc1.ea), FSettings.CurrentColor, FSettings.current_linetype, 1);
+    DrawArc2(cad_single(Arc1.Center.x), cad_single(Arc1.Center.y), cad_single(Arc1.Center.z), cad_single(Arc1.r),
+             cad_single(Arc1.sa), cad_single(Arc1.ea), FSettings.CurrentColor, FSettings.current_linetype, 1);
 }

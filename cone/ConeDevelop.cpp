@@ -132,28 +132,45 @@ TFlatPattern pattern_for(const TDevelopmentPlan &plan, const TPathArray &top, co
 // the outline draws it, and the ring angle it spans (one segment's when a
 // right cone is developed in segments, else the whole turn).
 struct TSeamSource {
-    TFlatPattern pattern;
+    const TFlatPattern *pattern = nullptr;
     double span = 360.0;
     bool throughApex = false;
-    bool valid = false;
+    bool valid() const { return pattern && !pattern->empty(); }
 };
 
-TSeamSource seam_source()
+// Only the developments about an apex and the triangulated one carry seam
+// and bend lines.
+bool has_seam_lines(TDevelopment kind)
+{
+    return kind == TDevelopment::Radial || kind == TDevelopment::ApexWalk || kind == TDevelopment::Triangulated;
+}
+
+// The seam source of a pattern developed by that kind of development.
+TSeamSource seam_source(TDevelopment kind, const TFlatPattern &pattern)
 {
     TSeamSource source;
-    if (TopRing.size() < 4)
+    if (!has_seam_lines(kind))
         return source;
+    source.pattern = &pattern;
+    source.throughApex = kind != TDevelopment::Triangulated;
+    if (kind == TDevelopment::Radial)
+        source.span = 360.0 / double(bend_segments());
+    return source;
+}
+
+// The current part developed as plot_shape develops it, for the seam and
+// bend lines drawn on their own (empty when its development has none).
+TFlatPattern seam_pattern(TDevelopment &kind)
+{
+    kind = TDevelopment::None;
+    if (TopRing.size() < 4)
+        return TFlatPattern{};
     const TPathArray top = top_scene(), bottom = bottom_scene();
     const TDevelopmentPlan plan = plan_development(Mycone, top, bottom);
-    if (plan.kind != TDevelopment::Radial && plan.kind != TDevelopment::ApexWalk &&
-        plan.kind != TDevelopment::Triangulated)
-        return source;
-    source.pattern = pattern_for(plan, top, bottom);
-    source.throughApex = plan.kind != TDevelopment::Triangulated;
-    if (plan.kind == TDevelopment::Radial)
-        source.span = 360.0 / double(bend_segments());
-    source.valid = !source.pattern.empty();
-    return source;
+    if (!has_seam_lines(plan.kind))
+        return TFlatPattern{};
+    kind = plan.kind;
+    return pattern_for(plan, top, bottom);
 }
 
 // The line across the pattern at a ring angle: the developed side line of
@@ -162,14 +179,35 @@ TSeamSource seam_source()
 // span the pattern covers.
 void draw_seam_line(TCadDraw &cad, const TSeamSource &source, bool bend, float angle)
 {
-    if (!source.valid)
+    if (!source.valid())
         return;
-    const TFlatSideLine side = side_line_at(source.pattern, double(angle) / source.span, source.throughApex);
+    const TFlatSideLine side = side_line_at(*source.pattern, double(angle) / source.span, source.throughApex);
     if (bend)
         set_pen(cad, DevelopColors::Bend, DevelopLayers::Bend);
     else
         set_pen(cad, DevelopColors::Seam, DevelopLayers::Seam);
     line(cad, side.top, side.bottom);
+}
+
+// The number of bends whose lines are drawn: 0 when fewer than 4 are asked
+// for or an end angle is positive.
+std::int32_t bends_to_draw()
+{
+    if (Mycone.TopAngle > 0.0f || Mycone.BottomAngle > 0.0f)
+        return 0;
+    const std::int32_t b = get_number_of_bends();
+    return b < 4 ? 0 : b;
+}
+
+void draw_bend_lines(TCadDraw &cad, const TSeamSource &source)
+{
+    const std::int32_t b = bends_to_draw();
+    if (b == 0 || !source.valid())
+        return;
+    const float step = (360.0f / static_cast<float>(bend_segments())) / static_cast<float>(b);
+    for (std::int32_t k = 1; k < b; ++k)
+        draw_seam_line(cad, source, true, static_cast<float>(k) * step);
+    show_bend_angle(b);
 }
 
 void plain_cylinder(TCadDraw &cad)
@@ -245,7 +283,7 @@ void radial_development(TCadDraw &cad, const TFlatPattern &pattern)
         }
     }
 
-    draw_bend_lines(cad);
+    draw_bend_lines(cad, seam_source(TDevelopment::Radial, pattern));
 
     set_pen(cad, DevelopColors::Outline, DevelopLayers::Outline);
     line(cad, T0, B0);
@@ -266,24 +304,6 @@ float get_flat_angle(float topDiameter, float bottomDiameter)
     return static_cast<float>(std::fabs(6.28318530717959 * std::sin(t) * kDegPerRad));
 }
 
-void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, float radius)
-{
-    make_circle(ring, count, xOffset, radius);
-}
-
-void project_if_needed(TPathArray &ring, bool top)
-{
-    if (!is_modified_cone())
-        return;
-    if (top) {
-        if (Mycone.TopAngle != 0.0f || Mycone.TopEllipseWidth != 0.0f)
-            make_plane_ellipse(ring, scene3D().TopPlane);
-    } else {
-        if (Mycone.BottomAngle != 0.0f || Mycone.BottomEllipseWidth != 0.0f)
-            make_plane_ellipse(ring, scene3D().BottomPlane);
-    }
-}
-
 float get_offset_total_flat_angle(const TPathArray &ring)
 {
     TPoint3D apex;
@@ -300,23 +320,18 @@ float get_flat_angle_equivilent(const TPathArray &ring, float angle)
 
 void draw_flat_seam(TCadDraw &cad1, bool bend, float angle)
 {
-    draw_seam_line(cad1, seam_source(), bend, angle);
+    TDevelopment kind;
+    const TFlatPattern pattern = seam_pattern(kind);
+    draw_seam_line(cad1, seam_source(kind, pattern), bend, angle);
 }
 
 void draw_bend_lines(TCadDraw &cad1)
 {
-    if (Mycone.TopAngle > 0.0f || Mycone.BottomAngle > 0.0f)
+    if (bends_to_draw() == 0)
         return;
-    const std::int32_t b = get_number_of_bends();
-    if (b < 4)
-        return;
-    const TSeamSource source = seam_source();
-    if (!source.valid)
-        return;
-    const float step = (360.0f / static_cast<float>(bend_segments())) / static_cast<float>(b);
-    for (std::int32_t k = 1; k < b; ++k)
-        draw_seam_line(cad1, source, true, static_cast<float>(k) * step);
-    show_bend_angle(b);
+    TDevelopment kind;
+    const TFlatPattern pattern = seam_pattern(kind);
+    draw_bend_lines(cad1, seam_source(kind, pattern));
 }
 
 void make_flat_extents_box(TCadDraw &cad1)
@@ -366,13 +381,13 @@ void draw_flat_pattern_offset(TCadDraw &cad1)
     TConeUi &ui = coneUi();
     if (ui.isChecked(controlName(ConeControl::SeamLineCheckBox))) {
         ui.setVisible(controlName(ConeControl::SeamDisplay), true);
-        draw_flat_seam(cad1, false, Mycone.SeamAngle);
+        draw_seam_line(cad1, seam_source(plan.kind, pattern), false, Mycone.SeamAngle);
     } else {
         ui.setVisible(controlName(ConeControl::SeamDisplay), false);
     }
     if (ui.isChecked(controlName(ConeControl::BendLinesCheckBox))) {
         ui.setVisible(controlName(ConeControl::BendDisplay), true);
-        draw_bend_lines(cad1);
+        draw_bend_lines(cad1, seam_source(plan.kind, pattern));
     } else {
         ui.setVisible(controlName(ConeControl::BendDisplay), false);
     }

@@ -102,15 +102,6 @@ void draw_flat_seam(TCadDraw &cad1, bool bend, float angle);
 // (one segment of the part) divides the ring by the segment count.
 void draw_bend_lines(TCadDraw &cad1);
 
-// Replaces the ring with count points of the circle of that radius about
-// (xOffset, 0, 0): point i at (i / count) * 360 degrees.
-void make_bend_line_circle(std::int32_t count, TPathArray &ring, float xOffset, float radius);
-
-// Projects a seam or bend circle of the top (top set) or bottom end in place
-// onto that end's plane when the part is a modified cone and that end is
-// inclined or elliptical.
-void project_if_needed(TPathArray &ring, bool top);
-
 // The grey box (layer 8) around cad1's current extents (run SetExtents just
 // before), placed first in the element list so that the drawing paints over
 // it, and its size in the user's unit at full size written into

@@ -30,8 +30,7 @@ bool make_cone(bool print);
 // the sections of the part shrink to nothing), on whichever side of the part
 // it lies. False when the planes cross within the part, an end plane runs
 // parallel to a side line (or within 0.01 degrees of it), or a diameter is
-// not positive. Reads Mycone and
-// the preview pose; builds nothing.
+// not positive. Reads Mycone and the preview pose; builds nothing.
 bool end_planes_cut_in_order();
 
 // Replaces the ring with RingResolution points of the circle of that radius

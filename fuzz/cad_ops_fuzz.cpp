@@ -13,9 +13,9 @@
 
 #include "CadCalc.h"
 #include "CadDrawChain.h"
+#include "CadDrawMain.h"
 #include "CadDrawOps.h"
 
-#include <cfloat>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -47,16 +47,6 @@ std::vector<double> all_coords(const TElements &elements)
 bool same_bits(const std::vector<double> &a, const std::vector<double> &b)
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
-// A double as the drawing primitives' float, beyond the float range infinite.
-float single(double v)
-{
-    if (v > FLT_MAX)
-        return INFINITY;
-    if (v < -FLT_MAX)
-        return -INFINITY;
-    return static_cast<float>(v);
 }
 
 bool in_limit(double v) { return std::fabs(v) <= kCoordLimit; }
@@ -201,8 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
         case 25:
-            cad->DrawLine(single(in.number()), single(in.number()), single(in.number()), single(in.number()),
-                          single(in.number()), single(in.number()));
+            cad->DrawLine(cad_single(in.number()), cad_single(in.number()), cad_single(in.number()), cad_single(in.number()),
+                          cad_single(in.number()), cad_single(in.number()));
             break;
         case 26:
             calculator(in);
