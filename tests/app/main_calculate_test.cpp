@@ -3,6 +3,7 @@
 // seam and bend spin boxes redraw the pattern at once; the bend angle label
 // follows the bend lines drawn; the flat-pattern PDF leaves the window as it
 // was; a sheet without a pattern is reported once.
+#include "MainWindowTest.h"
 #include "TestApp.h"
 #include "ConeGlobals.h"
 
@@ -53,28 +54,23 @@ const Part InclinedTop{"4/10/6 top angle -5",
 const Part ShiftedTop{"4/10/6 shift 2",
                       {{"TopDiameter", "4"}, {"BottomDiameter", "10"}, {"ConeHeight", "6"}, {"TopShift", "2"}}};
 
-class MainCalculateTest : public ::testing::Test {
+class MainCalculateTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        resetConeGlobals();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
-        SettingsForm->UnitsComboBox->setCurrentIndex(0);
-        MainForm->resize(900, 700);
-        MainForm->show();
-        MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        showActive();
+        if (HasFatalFailure())
+            return;
         MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
         settle();
     }
     void TearDown() override
     {
-        destroyForms();
-        setConeUi(nullptr);
+        MainWindowTest::TearDown();
         installMainConeUi();
-        resetConeGlobals();
     }
 
     static void settle()

@@ -2,6 +2,7 @@
 // item, button and spin box found by its object name and triggered, edits
 // typed into as a user types, the field-number dispatch of a commit, the bend
 // label, the window's creation and its minimum size.
+#include "MainWindowTest.h"
 #include "TestApp.h"
 
 #include "CadDrawWidget.h"
@@ -39,33 +40,8 @@ namespace {
 
 constexpr QRgb Blue = 0xFF0000FFu;
 
-class MainCommandsTest : public ::testing::Test {
+class MainCommandsTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        ensureApp();
-        resetConeGlobals();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
-        SettingsForm->UnitsComboBox->setCurrentIndex(0);
-    }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-        resetConeGlobals();
-    }
-
-    // The window on screen and active, as a user sees it.
-    void showActive()
-    {
-        MainForm->resize(900, 700);
-        MainForm->show();
-        MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-        QApplication::processEvents();
-    }
-
     // Dimensions written as the program writes them, then calculated.
     void calculated(std::initializer_list<std::pair<TCommitEdit *, const char *>> values)
     {

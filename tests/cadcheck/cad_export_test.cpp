@@ -2,8 +2,8 @@
 // pattern goes out at full size in the user's unit without the construction
 // layers, the screen stays as it was, every failure is reported, and every
 // file reads in ezdxf or Open CASCADE as written.
-#include "ConeGlobals.h"
 #include "EzdxfCheck.h"
+#include "MainWindowTest.h"
 #include "OcctImport.h"
 #include "TestApp.h"
 #include "app/FakeFileSeam.h"
@@ -90,24 +90,14 @@ struct ReadBack {
     }
 };
 
-class CadExportTest : public ::testing::Test {
+class CadExportTest : public MainWindowTest {
 protected:
+    // Each test starts from no part, whatever the tests before it in the
+    // same program calculated.
     void SetUp() override
     {
-        ensureApp();
-        // Each test starts from no part, whatever the tests before it in the
-        // same program calculated.
-        resetConeGlobals();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
-        SettingsForm->UnitsComboBox->setCurrentIndex(0);
+        MainWindowTest::SetUp();
         seam.messageAnswer = QStringLiteral("OK");
-    }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-        EditGuard = false;
     }
 
     void type(const std::map<std::string, QString> &values)
