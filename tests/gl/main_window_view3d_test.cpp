@@ -89,6 +89,10 @@ protected:
         ensureApp();
         ASSERT_TRUE(openGLAvailable());
         resetConeGlobals();
+        showNewWindow();
+    }
+    void showNewWindow()
+    {
         createForms();
         ASSERT_NE(MainForm, nullptr);
         view = MainForm->findChild<TViewport3D *>(QStringLiteral("Viewport3D1"));
@@ -187,12 +191,6 @@ TEST_F(MainWindowView3DCommands, ClearDataEmptiesTheView)
     EXPECT_EQ(count(cleared, isOrange), 0);
     // What a new window shows: only the axes, the camera placed for no part.
     destroyForms();
-    createForms();
-    view = MainForm->findChild<TViewport3D *>(QStringLiteral("Viewport3D1"));
-    ASSERT_NE(view, nullptr);
-    MainForm->resize(800, 600);
-    MainForm->show();
-    MainForm->TabControl1->setCurrentWidget(MainForm->ConeTab);
-    settle();
+    showNewWindow();
     EXPECT_EQ(frame(), cleared);
 }
