@@ -189,7 +189,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     setWindowTitle(QStringLiteral("Quenlar by Ombrix Software"));
     // The client area below the menu bar is 638 by 510, centred on the screen.
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    resize(storedWindowSize());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -612,6 +612,36 @@ void TMainForm::layoutHiddenTabs()
         for (TCadDrawWidget *surface : page->findChildren<TCadDrawWidget *>())
             surface->SyncSize();
     }
+}
+
+QSize TMainForm::storedWindowSize() const { return {ClientWidth, ClientHeight + menuBar()->sizeHint().height()}; }
+
+QSize TMainForm::defaultDrawingSize(const TCadDrawWidget &surface) const
+{
+    QWidget *page = surface.parentWidget();
+    QLayout *layout = page ? page->layout() : nullptr;
+    QWidget *shown = TabControl1->currentWidget();
+    if (!layout || !shown || !TabControl1->isVisible())
+        return surface.size();
+    // Only the tabs grow and shrink with the window; the input panel, the
+    // menu, the tab bar and the status line keep their sizes. Every tab is
+    // as large as the one shown.
+    const QSize pageSize = shown->size() + (storedWindowSize() - size());
+    const QMargins margins = layout->contentsMargins();
+    const int width = pageSize.width() - margins.left() - margins.right();
+    int height = pageSize.height() - margins.top() - margins.bottom();
+    // The panels above and below the drawing as high as they are at that
+    // width, with their contents now (the texts of a tab never shown yet
+    // have not told their panel).
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i); ++i) {
+        if (item->widget() == &surface || item->isEmpty())
+            continue;
+        if (QLayout *panel = item->widget() ? item->widget()->layout() : nullptr)
+            panel->invalidate();
+        height -= item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+        height -= std::max(0, layout->spacing());
+    }
+    return {std::max(1, width), std::max(1, height)};
 }
 
 void TMainForm::postHiddenTabLayout()
