@@ -93,7 +93,7 @@ TEST_F(ConeInput, UnitsNamesLabelsAndConversions)
         EXPECT_NEAR(from_inch(c.inches / 10.0f), c.typed, 2e-5f) << c.index;
     }
     ui.units = 2;
-    EXPECT_EQ(inch(60.0f), 2.3622048f); // 60 x 0.0393700787401575, as a Single
+    EXPECT_DOUBLE_EQ(inch(60.0), 60.0 * 0.0393700787401575); // in 64 bits
 }
 
 TEST_F(ConeInput, ScalingThresholdsAndScaledFields)
