@@ -401,6 +401,98 @@ TEST_F(MainCalculateProportions, EveryValueShownIsTrueAtAnyProportion)
     }
 }
 
+// Every input combination, nearly flat to steep, in each unit: the main
+// dimensions the window writes back are those of the frustum the three typed
+// ones make, worked out here from them.
+TEST_F(MainCalculateProportions, DerivedDimensionsAreTrueForEveryInputCombination)
+{
+    // The five main dimensions in the typed unit, the side angle in degrees.
+    struct Dims {
+        real T = 0, B = 0, H = 0, theta = 0, L = 0;
+    };
+    enum Given { gT = 1, gB = 2, gH = 4, gA = 8, gL = 16 };
+    const int combinations[] = {gA | gB | gT, gA | gB | gH, gA | gT | gH, gA | gB | gL,
+                                gA | gT | gL, gH | gB | gL, gH | gT | gL, gB | gT | gL};
+    const real toRad = Pi / 180;
+    int n = 0;
+    for (const real q : {1e-4L, 1e-2L, 1.0L, 100.0L}) {
+        for (const int given : combinations) {
+            const int unit = n++ % 3;
+            const real k = InchesPerUnit[unit];
+            // A part of 8 inches across with the top half the bottom.
+            Dims part;
+            part.B = value_of(typed(8 / k));
+            part.T = value_of(typed(4 / k));
+            part.H = value_of(typed(q * (part.B - part.T) / 2));
+            part.theta = value_of(typed(std::atan2(part.H, (part.B - part.T) / 2) / toRad));
+            part.L = value_of(typed(std::hypot(part.H, (part.B - part.T) / 2)));
+            // What the three typed dimensions make.
+            Dims t = part;
+            const real run = (given & gA) && (given & gL) ? t.L * std::cos(t.theta * toRad)
+                             : (given & gL) && (given & gH) ? std::sqrt((t.L - t.H) * (t.L + t.H))
+                                                            : 0;
+            if (given == (gA | gB | gT))
+                t.H = (t.B - t.T) / 2 * std::tan(t.theta * toRad);
+            else if (given == (gA | gB | gH))
+                t.T = t.B - 2 * t.H / std::tan(t.theta * toRad);
+            else if (given == (gA | gT | gH))
+                t.B = t.T + 2 * t.H / std::tan(t.theta * toRad);
+            else if (given & gB && given & gT)
+                t.H = std::sqrt((t.L - (t.B - t.T) / 2) * (t.L + (t.B - t.T) / 2));
+            else if (given & gB)
+                t.T = t.B - 2 * run;
+            else
+                t.B = t.T + 2 * run;
+            if (given & gA && given & gL)
+                t.H = t.L * std::sin(t.theta * toRad);
+            const real d = (t.B - t.T) / 2;
+            const real slant = std::hypot(d, t.H);
+            SCOPED_TRACE(testing::Message() << "q " << double(q) << ", given " << given << ", " << UnitNames[unit]);
+
+            SettingsForm->UnitsComboBox->setCurrentIndex(unit);
+            for (const char *name : {"TopDiameter", "BottomDiameter", "ConeHeight", "SideAngle", "SideLength",
+                                     "TopShift", "TopAngle", "BottomAngle", "TopEllipseWidth", "BottomEllipseWidth",
+                                     "Overlap", "SheetWidth", "SheetHeight"})
+                edit(name)->setText(QString());
+            const struct {
+                int flag;
+                const char *edit;
+                real value;
+            } fields[] = {{gT, "TopDiameter", part.T}, {gB, "BottomDiameter", part.B}, {gH, "ConeHeight", part.H},
+                          {gA, "SideAngle", part.theta}, {gL, "SideLength", part.L}};
+            for (const auto &f : fields)
+                if (given & f.flag)
+                    edit(f.edit)->setText(typed(f.value));
+            seam.messages.clear();
+            MainForm->CalculateMenu->trigger();
+            ASSERT_TRUE(seam.messages.isEmpty()) << seam.messages.join('\n').toStdString();
+
+            const struct {
+                int flag;
+                const char *edit;
+                real truth;
+            } shown[] = {{gT, "TopDiameter", t.T},
+                         {gB, "BottomDiameter", t.B},
+                         {gH, "ConeHeight", t.H},
+                         {gA, "SideAngle", std::atan2(t.H, d) / toRad},
+                         {gL, "SideLength", slant}};
+            for (const auto &f : shown) {
+                if (given & f.flag)
+                    EXPECT_EQ(edit(f.edit)->text(), typed((given & gT && f.flag == gT)   ? part.T
+                                                          : (given & gB && f.flag == gB) ? part.B
+                                                          : (given & gH && f.flag == gH) ? part.H
+                                                          : (given & gA && f.flag == gA) ? part.theta
+                                                                                         : part.L))
+                        << f.edit << " keeps what was typed";
+                else
+                    expectShown(f.edit, edit(f.edit)->text(), f.truth);
+            }
+            expectShown("LargeRadius", label("LargeRadius"), t.B / 2 * slant / d);
+            expectShown("SmallRadius", label("SmallRadius"), t.T / 2 * slant / d);
+        }
+    }
+}
+
 // The figures the fault showed, now true (inches: top, bottom, height and
 // the small radius shown).
 TEST_F(MainCalculateProportions, TheReportedPartsShowTheirTrueSmallRadius)
