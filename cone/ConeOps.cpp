@@ -301,7 +301,7 @@ double parse_check(const QString &edit)
     return v;
 }
 
-float myparse(const QString &edit, bool *ok)
+double myparse(const QString &edit, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -315,11 +315,12 @@ float myparse(const QString &edit, bool *ok)
         bad_number_message(edit);
         if (ok)
             *ok = false;
-        return 0.0f;
+        return 0.0;
     }
-    float v = static_cast<float>(parsed);
-    if (is_main_length_edit(edit) && v < 0.01f && v != 0.0f)
-        v = 0.01f;
+    // Every digit typed is kept: the edit shows the value again afterwards.
+    double v = parsed;
+    if (is_main_length_edit(edit) && v < 0.01 && v != 0.0)
+        v = 0.01;
     return v;
 }
 

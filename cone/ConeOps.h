@@ -62,7 +62,7 @@ double parse_check(const QString &edit);
 // main length edits is reported through the message box ("Bad Number in
 // <edit>") and gives 0 with *ok false. The six main length edits raise a
 // positive value below 0.01 to 0.01; every other edit keeps its sign.
-float myparse(const QString &edit, bool *ok = nullptr);
+double myparse(const QString &edit, bool *ok = nullptr);
 
 // Evaluates a text silently (decimal commas accepted): 0 for text that does
 // not evaluate or whose value is not finite, with *ok false then.

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         const QString name = QString::fromLatin1(row.name);
         bool ok = true;
-        const float v = myparse(name, &ok);
+        const double v = myparse(name, &ok);
         fuzz_check(std::isfinite(v), "a committed reading is finite");
         if (!ok)
             fuzz_check(v == 0.0f, "a committed reading that fails gives 0");
