@@ -477,7 +477,7 @@ bool calculate_three_items()
     // 8), with the side angle it gives stored: sqrt(L^2 - H^2) taken as
     // (L - H)(L + H), so that a side hardly longer than the height keeps its
     // digits.
-    const auto run_from_side_and_height = [&c](double &run) {
+    const auto run_from_side_and_height = [&](double &run) {
         if (!(c.SideLength > c.ConeHeight)) {
             message(QStringLiteral("Side Length must be longer than Height"));
             return false;
@@ -486,14 +486,14 @@ bool calculate_three_items()
         c.SideAngle = cone_degrees(std::atan2(c.ConeHeight, run));
         return true;
     };
-    const auto height_from_angle = [&c]() {
+    const auto height_from_angle = [&]() {
         c.ConeHeight = (c.BottomDiameter - c.TopDiameter) / 2.0 * std::tan(cone_radians(c.SideAngle));
     };
     // The height of a side of that length at that angle (90 degrees: the
     // side length itself).
-    const auto height_from_side = [&c]() { c.ConeHeight = c.SideLength * std::sin(cone_radians(c.SideAngle)); };
+    const auto height_from_side = [&]() { c.ConeHeight = c.SideLength * std::sin(cone_radians(c.SideAngle)); };
     // Twice the horizontal run of the side for a given height and angle.
-    const auto run_from_height = [&c]() {
+    const auto run_from_height = [&]() {
         const double t = cone_radians(c.SideAngle);
         return 2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t);
     };

@@ -143,7 +143,7 @@ std::int64_t display_regular_sheet(TCadDraw &cad2)
     const double W = Mycone.SheetWidth / ScaleFactor;
     const double H = Mycone.SheetHeight / ScaleFactor;
     std::int64_t drawn = 0;
-    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0f, &drawn);
+    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0, &drawn);
     QString cap;
     if (drawn < Mycone.SheetPieces)
         cap = sheet_cap_text(QStringLiteral("Sheet"), drawn, Mycone.SheetPieces);
