@@ -11,7 +11,7 @@ namespace {
 
 bool pattern_layer(int layer) { return layer == 1 || layer == 2; }
 
-double converted(double v) { return from_inch(static_cast<float>(v)); }
+double converted(double v) { return from_inch(v); }
 
 } // namespace
 

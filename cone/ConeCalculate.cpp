@@ -30,15 +30,6 @@ void clear_drawing(TCadDraw &cad)
     cad.Redraw();
 }
 
-// Fits a drawing to its elements. Making elements only widens the extents
-// and removing them leaves them as they were, so they are measured again: the
-// fit is that of this part, not of the larger parts drawn before it.
-void fit_drawing(TCadDraw &cad)
-{
-    cad.SetExtents();
-    cad.ZoomAll();
-}
-
 // An end plane tilted by 90 degrees or more never meets the side lines, so
 // the end ring (and everything developed from it) cannot be built.
 bool end_angles_meet_sides()
@@ -68,8 +59,8 @@ bool end_planes_meet_in_order()
 // too big") with the right-cone values.
 bool calculate_modified_items()
 {
-    const auto perimeterDiameter = [](float diameter, float width) {
-        return width != 0.0f ? get_smaller_eliptical_dia(diameter, width) : diameter;
+    const auto perimeterDiameter = [](double diameter, double width) {
+        return width != 0.0 ? get_smaller_eliptical_dia(diameter, width) : diameter;
     };
     const bool samePerimeter = perimeterDiameter(Mycone.TopDiameter, Mycone.TopEllipseWidth) ==
                                perimeterDiameter(Mycone.BottomDiameter, Mycone.BottomEllipseWidth);
@@ -89,7 +80,7 @@ void set_all_values_from_edits()
     for (const ConeControlRow &row : ConeControls) {
         if (row.kind != ControlKind::Edit)
             continue;
-        const float v = static_cast<float>(parse_check(controlName(row.control)));
+        const double v = parse_check(controlName(row.control));
         cone.*row.value = row.measure == ControlMeasure::Length ? inch(v) : v;
     }
     Mycone = scale_down_cone(cone);
@@ -141,7 +132,7 @@ void update_non_used_edits()
     for (const ConeControlRow &row : ConeControls) {
         if (!row.given || Mycone.*row.given)
             continue;
-        const float v = Mycone.*row.value;
+        const double v = Mycone.*row.value;
         coneUi().setText(controlName(row.control), myformat(row.measure == ControlMeasure::Length ? from_inch(v) : v));
     }
     EditGuard = false;

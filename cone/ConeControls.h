@@ -113,7 +113,7 @@ struct ConeControlRow {
     int tag = 0;
     ControlMeasure measure = ControlMeasure::Plain;
     // The record field the control's value goes into, if any.
-    float TConeData::*value = nullptr;
+    double TConeData::*value = nullptr;
     // For the five main dimensions: the flag telling that the derivation took
     // the value as an input.
     bool TConeData::*given = nullptr;

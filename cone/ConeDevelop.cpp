@@ -77,12 +77,12 @@ std::int32_t bend_segments()
     return 1;
 }
 
-QString two_decimals(float value)
+QString two_decimals(double value)
 {
     if (!std::isfinite(value))
-        return QString::number(double(value));
+        return QString::number(value);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 2);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     QString text = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
     text.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return text;
@@ -100,11 +100,11 @@ void draw_outline(TCadDraw &cad, const TFlatPattern &pattern)
 
 // The flat angle of the radial development: that of the right cone with the
 // end diameters, of one segment when a right cone is printed in segments.
-float radial_flat_angle()
+double radial_flat_angle()
 {
-    float A = get_flat_angle(Mycone.TopDiameter, Mycone.BottomDiameter);
+    double A = get_flat_angle(Mycone.TopDiameter, Mycone.BottomDiameter);
     if (!is_modified_cone() && get_num_segments() > 1)
-        A /= static_cast<float>(Mycone.Segments);
+        A /= static_cast<double>(Mycone.Segments);
     return A;
 }
 
@@ -294,14 +294,14 @@ void radial_development(TCadDraw &cad, const TFlatPattern &pattern)
 
 } // namespace
 
-float get_flat_angle(float topDiameter, float bottomDiameter)
+double get_flat_angle(double topDiameter, double bottomDiameter)
 {
-    if (topDiameter == 0.0f || Mycone.TopShift != 0.0f)
-        return 0.0f;
+    if (topDiameter == 0.0 || Mycone.TopShift != 0.0)
+        return 0.0;
     // The half apex angle from the part's own slant, whatever its size: a
     // height of 0 gives the flat ring's 360 degrees.
-    const double t = std::atan2((double(bottomDiameter) - double(topDiameter)) * 0.5, double(Mycone.ConeHeight));
-    return static_cast<float>(std::fabs(6.28318530717959 * std::sin(t) * kDegPerRad));
+    const double t = std::atan2((bottomDiameter - topDiameter) * 0.5, Mycone.ConeHeight);
+    return std::fabs(6.28318530717959 * std::sin(t) * kDegPerRad);
 }
 
 float get_offset_total_flat_angle(const TPathArray &ring)
@@ -310,7 +310,7 @@ float get_offset_total_flat_angle(const TPathArray &ring)
     get_apex_point(apex);
     if (apex.Z == NoApexZ)
         return 0.0f;
-    return static_cast<float>(walk_at_apex(to_scene(ring, 1), apex).total());
+    return static_cast<float>(walk_at_apex(to_scene(ring, 1), TDPoint{apex.X, apex.Y, apex.Z}).total());
 }
 
 float get_flat_angle_equivilent(const TPathArray &ring, float angle)
@@ -353,8 +353,8 @@ void make_flat_extents_box(TCadDraw &cad1)
         below->Assign(*elements.GetElement(k + 1));
         elements.Delete(k + 1);
     }
-    const float w = static_cast<float>(std::fabs(x1 - x0));
-    const float h = static_cast<float>(std::fabs(y1 - y0));
+    const double w = std::fabs(x1 - x0);
+    const double h = std::fabs(y1 - y0);
     coneUi().setText(controlName(ConeControl::BoundingBoxLabel),
                      two_decimals(from_inch(w)) + QStringLiteral(" X ") + two_decimals(from_inch(h)));
 }

@@ -69,7 +69,7 @@ TFlatPattern developed_pattern(TDevelopmentPlan *plan = nullptr);
 // Flat angle in degrees of the right cone with these end diameters and the
 // record's height: 360 * sin of the half apex angle, at any size. 0 for a top
 // diameter of 0 or a shifted top. The record is not changed.
-float get_flat_angle(float topDiameter, float bottomDiameter);
+double get_flat_angle(double topDiameter, double bottomDiameter);
 
 // The apex or triangulated development of the current part into cad1
 // (replacing what it holds) with the seam and bend lines as the settings ask,

@@ -14,14 +14,14 @@ namespace {
 
 // The seam overlap at model size, or 0 when there is none (a negative
 // overlap counts as none).
-float model_overlap()
+double model_overlap()
 {
-    if (!(Mycone.Overlap > 0.0f))
-        return 0.0f;
+    if (!(Mycone.Overlap > 0.0))
+        return 0.0;
     return Mycone.Overlap / ScaleFactor;
 }
 
-void set_label(ConeControl label, float modelLength)
+void set_label(ConeControl label, double modelLength)
 {
     coneUi().setText(controlName(label), myformat(from_inch(modelLength)));
 }
@@ -50,8 +50,8 @@ void arc2(TCadDraw &cad, int layer, std::uint32_t colour, double x, double y,
 float letter_size()
 {
     if (Mycone.IsCylinder)
-        return Mycone.ConeHeight / 9.0f;
-    return (Mycone.LargeRadius - Mycone.SmallRadius) / 7.0f;
+        return static_cast<float>(Mycone.ConeHeight / 9.0);
+    return static_cast<float>((Mycone.LargeRadius - Mycone.SmallRadius) / 7.0);
 }
 
 void textout(TCadDraw &cad1, const QString &letter, float x, float y)
@@ -95,14 +95,14 @@ void display_cylinder_drawing(TCadDraw &cad1)
     using namespace ConeColors;
     TSettings &settings = cad1.CadSettings();
 
-    float c = ellipse_circumference(Mycone.TopDiameter, Mycone.TopEllipseWidth);
+    double c = ellipse_circumference(Mycone.TopDiameter, Mycone.TopEllipseWidth);
     const int segments = get_num_segments();
     if (segments > 1)
-        c = c / static_cast<float>(segments);
-    const float hh = Mycone.ConeHeight / 2.0f;
-    const float hw = c / 2.0f;
+        c = c / static_cast<double>(segments);
+    const double hh = Mycone.ConeHeight / 2.0;
+    const double hw = c / 2.0;
     // The overlap is the total extra width: half of it on each side.
-    const float ov = model_overlap() / 2.0f;
+    const double ov = model_overlap() / 2.0;
 
     settings.current_layer = 1;
     line2(cad1, White, hw, hh, -hw, hh);
@@ -112,29 +112,29 @@ void display_cylinder_drawing(TCadDraw &cad1)
 
     // Height "Y" to the right of the rectangle.
     settings.current_layer = 3;
-    const float x1 = hw + hw / 4.0f;
-    line2(cad1, Aqua, hw + hh / 5.0f, hh, x1, hh);
-    line2(cad1, Aqua, hw + hh / 5.0f, -hh, x1, -hh);
-    line2(cad1, Aqua, x1, hh, x1, hh - hh / 4.0f);
-    line2(cad1, Aqua, x1, -hh, x1, -hh + hh / 4.0f);
-    arrow(cad1, 1, x1, hh);
-    arrow(cad1, 2, x1, -hh);
-    textout(cad1, QStringLiteral("Y"), x1, 0.0f);
+    const double x1 = hw + hw / 4.0;
+    line2(cad1, Aqua, hw + hh / 5.0, hh, x1, hh);
+    line2(cad1, Aqua, hw + hh / 5.0, -hh, x1, -hh);
+    line2(cad1, Aqua, x1, hh, x1, hh - hh / 4.0);
+    line2(cad1, Aqua, x1, -hh, x1, -hh + hh / 4.0);
+    arrow(cad1, 1, static_cast<float>(x1), static_cast<float>(hh));
+    arrow(cad1, 2, static_cast<float>(x1), static_cast<float>(-hh));
+    textout(cad1, QStringLiteral("Y"), static_cast<float>(x1), 0.0f);
 
     // Width "X" below it, over the rectangle and the overlap on both sides.
-    const float y1 = -hh - hw / 4.0f;
-    const float xr = hw + ov;
-    line2(cad1, Aqua, xr, -hh - hh / 5.0f, xr, y1);
-    line2(cad1, Aqua, -xr, -hh - hh / 5.0f, -xr, y1);
-    line2(cad1, Aqua, xr, y1, xr - hw / 4.0f, y1);
-    line2(cad1, Aqua, -xr, y1, -xr + hw / 4.0f, y1);
-    arrow(cad1, 3, xr, y1);
-    arrow(cad1, 4, -xr, y1);
-    textout(cad1, QStringLiteral("X"), 0.0f, y1);
+    const double y1 = -hh - hw / 4.0;
+    const double xr = hw + ov;
+    line2(cad1, Aqua, xr, -hh - hh / 5.0, xr, y1);
+    line2(cad1, Aqua, -xr, -hh - hh / 5.0, -xr, y1);
+    line2(cad1, Aqua, xr, y1, xr - hw / 4.0, y1);
+    line2(cad1, Aqua, -xr, y1, -xr + hw / 4.0, y1);
+    arrow(cad1, 3, static_cast<float>(xr), static_cast<float>(y1));
+    arrow(cad1, 4, static_cast<float>(-xr), static_cast<float>(y1));
+    textout(cad1, QStringLiteral("X"), 0.0f, static_cast<float>(y1));
 
     Mycone.HeightY = Mycone.ConeHeight;
 
-    if (ov > 0.0f) {
+    if (ov > 0.0) {
         line2(cad1, Red, xr, hh, xr, -hh);
         line2(cad1, Red, -xr, hh, -xr, -hh);
     }
@@ -142,9 +142,9 @@ void display_cylinder_drawing(TCadDraw &cad1)
     if (coneUi().isChecked(controlName(ConeControl::BendLinesCheckBox))) {
         const int n = get_number_of_bends();
         if (n > 3) {
-            const float step = c / static_cast<float>(n);
+            const double step = c / static_cast<double>(n);
             for (int i = 1; i <= n; ++i) {
-                const float x = hw - static_cast<float>(i) * step;
+                const double x = hw - static_cast<double>(i) * step;
                 line2(cad1, LightGrey, x, hh, x, -hh);
             }
             show_bend_angle(n);
@@ -161,8 +161,8 @@ void display_regular_cylinder_dims()
     if (is_modified_cone())
         return;
     coneUi().setVisible(controlName(ConeControl::RegularDataDisplay), true);
-    const float ov = get_overlap_amount();
-    if (ov > 0.0f)
+    const double ov = get_overlap_amount();
+    if (ov > 0.0)
         set_label(ConeControl::WidthX, Mycone.WidthX + ov / ScaleFactor);
     else
         set_label(ConeControl::WidthX, Mycone.WidthX);
@@ -190,13 +190,19 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
 
     const double a1 = 90.0 - A / 2.0;
     const double a2 = 90.0 + A / 2.0;
-    double xo = R * std::cos(cone_radians(a1));
-    double yo = R * std::sin(cone_radians(a1));
-    double xi = r * std::cos(cone_radians(a1));
-    double yi = r * std::sin(cone_radians(a1));
+    // The right edge runs in the direction (cos a1, sin a1), taken as
+    // (sin(A / 2), cos(A / 2)): the chords of a sector of nearly 360 degrees
+    // are the small sine of what is left of the full turn, which an angle a1
+    // near -90 degrees would round away.
+    const double edgeX = std::sin(cone_radians(A / 2.0));
+    const double edgeY = std::cos(cone_radians(A / 2.0));
+    double xo = R * edgeX;
+    double yo = R * edgeY;
+    double xi = r * edgeX;
+    double yi = r * edgeY;
 
-    Mycone.InnerCord = static_cast<float>(2.0 * xi);
-    Mycone.OuterCord = static_cast<float>(2.0 * xo);
+    Mycone.InnerCord = 2.0 * xi;
+    Mycone.OuterCord = 2.0 * xo;
 
     arc2(cad1, 1, White, 0.0, 0.0, a1, a2, R);
     arc2(cad1, 1, White, 0.0, 0.0, a1, a2, r);
@@ -214,18 +220,18 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
         yo = ol.Point1.y;
         xi = ol.Point2.x;
         yi = ol.Point2.y;
-        Mycone.InnerCordOverlap = static_cast<float>(2.0 * xi);
-        Mycone.OuterCordOverlap = static_cast<float>(2.0 * xo);
+        Mycone.InnerCordOverlap = 2.0 * xi;
+        Mycone.OuterCordOverlap = 2.0 * xo;
         if (A > 180.0) {
-            Mycone.WidthXOverlap = static_cast<float>(2.0 * R);
-            Mycone.HeightYOverlap = static_cast<float>(std::fabs(yo) + R);
+            Mycone.WidthXOverlap = 2.0 * R;
+            Mycone.HeightYOverlap = std::fabs(yo) + R;
         } else {
-            Mycone.WidthXOverlap = static_cast<float>(2.0 * xo);
-            Mycone.HeightYOverlap = static_cast<float>(R - yi);
+            Mycone.WidthXOverlap = 2.0 * xo;
+            Mycone.HeightYOverlap = R - yi;
         }
     }
 
-    const float ymid = static_cast<float>(R - (R - yo) / 2.0);
+    const double ymid = R - (R - yo) / 2.0;
     settings.current_layer = 3;
 
     // Height "Y" to the right of the sector.
@@ -239,8 +245,8 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
         cad1.SetScale(-1.0);
         arrow(cad1, 1, static_cast<float>(x1), static_cast<float>(R));
         arrow(cad1, 2, static_cast<float>(x1), static_cast<float>(yo));
-        textout(cad1, QStringLiteral("Y"), static_cast<float>(x1), ymid);
-        Mycone.HeightY = static_cast<float>(std::fabs(yo) + R);
+        textout(cad1, QStringLiteral("Y"), static_cast<float>(x1), static_cast<float>(ymid));
+        Mycone.HeightY = std::fabs(yo) + R;
     } else {
         const double x1 = 1.4 * xo;
         line2(cad1, Aqua, xi, yi, 1.5 * xo, yi);
@@ -252,7 +258,7 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
         arrow(cad1, 1, static_cast<float>(x1), static_cast<float>(R));
         arrow(cad1, 2, static_cast<float>(x1), static_cast<float>(yi));
         textout(cad1, QStringLiteral("Y"), static_cast<float>(x1), static_cast<float>(yi + (R - yi) / 2.0));
-        Mycone.HeightY = static_cast<float>(R - yi);
+        Mycone.HeightY = R - yi;
     }
 
     // Width "X": across the full circle above 180 degrees, else below the
@@ -285,10 +291,9 @@ bool display_regular_cone_drawing(TCadDraw &cad1)
     if (coneUi().isChecked(controlName(ConeControl::BendLinesCheckBox))) {
         const int n = get_number_of_bends();
         if (n > 3) {
-            const float step = static_cast<float>(A) / static_cast<float>(n);
-            float ang = static_cast<float>(a1);
-            for (int i = 0; i < n; ++i) {
-                ang = ang + step;
+            const double step = A / static_cast<double>(n);
+            for (int i = 1; i <= n; ++i) {
+                const double ang = a1 + static_cast<double>(i) * step;
                 const double c = std::cos(cone_radians(ang));
                 const double s = std::sin(cone_radians(ang));
                 line2(cad1, LightGrey, R * c, R * s, r * c, r * s);

@@ -61,7 +61,7 @@ bool store_committed_edit(int field)
     const ConeControlRow &row = controlRow(rule->control);
     const QString &edit = controlName(rule->control);
 
-    float typed = 0.0f;
+    double typed = 0.0;
     if (isEndPlaneAngle(rule->control))
         typed = angle_from_edit(edit);
     else

@@ -2,7 +2,6 @@
 
 #include "CadCalc.h"
 #include "ConeOps.h"
-#include "ConeRings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +13,13 @@ struct V3 {
 };
 
 V3 v3(const TPathPoint &p) { return {p.X, p.Y, p.Z}; }
+V3 v3(const TDPoint &p) { return {p.x, p.y, p.z}; }
 V3 operator-(const V3 &a, const V3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double dot(const V3 &a, const V3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 V3 cross(const V3 &a, const V3 &b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double norm(const V3 &a) { return std::sqrt(dot(a, a)); }
 double dist(const TPathPoint &a, const TPathPoint &b) { return norm(v3(a) - v3(b)); }
+double dist(const TDPoint &a, const TPathPoint &b) { return norm(v3(a) - v3(b)); }
 
 TDPoint flat(double x, double y)
 {
@@ -29,12 +30,13 @@ TDPoint flat(double x, double y)
 }
 
 // The developed point at the given distance from the apex (the drawing's
-// origin) and the given angle from +x.
-TDPoint at_angle(float length, double angle)
+// origin) and the given angle (degrees) from +x, in 64-bit floats: a nearly
+// straight cone's pattern lies far from its apex, where 32-bit coordinates
+// would be hundredths of a unit apart.
+TDPoint at_angle(double length, double angle)
 {
-    float x = 0.0f, y = 0.0f;
-    point_arc_angle(x, y, length, static_cast<float>(angle));
-    return flat(x, y);
+    const double a = cone_radians(angle);
+    return flat(length * std::cos(a), length * std::sin(a));
 }
 
 std::size_t paired_count(const TPathArray &top, const TPathArray &bottom)
@@ -60,7 +62,7 @@ TDPoint third_corner(const TDPoint &a, const TDPoint &b, double da, double db)
 
 } // namespace
 
-bool profile_apex(const TConeData &part, TPathPoint &apex)
+bool profile_apex(const TConeData &part, TDPoint &apex)
 {
     const double B = part.BottomDiameter, T = part.TopDiameter, H = part.ConeHeight;
     if (!(H > 0.0) || B == T)
@@ -72,13 +74,13 @@ bool profile_apex(const TConeData &part, TPathPoint &apex)
     // The side line (B/2, 0) + u * (T/2 + shift - B/2, H) meets the axis line
     // v * (shift, H) where u = v = B / (B - T).
     const double u = B / (B - T);
-    apex.X = static_cast<float>(u * double(part.TopShift));
-    apex.Y = static_cast<float>(-u * H);
-    apex.Z = 0.0f;
-    return std::isfinite(apex.X) && std::isfinite(apex.Y);
+    apex.x = u * part.TopShift;
+    apex.y = -u * H;
+    apex.z = 0.0;
+    return std::isfinite(apex.x) && std::isfinite(apex.y);
 }
 
-bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, double size)
+bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex, double size)
 {
     const std::size_t n = paired_count(top, bottom);
     const double tolerance = ApexTolerance * size;
@@ -98,34 +100,33 @@ bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const T
 TDevelopmentPlan plan_development(const TConeData &part, const TPathArray &top, const TPathArray &bottom)
 {
     TDevelopmentPlan plan;
-    const bool elliptical = part.TopEllipseWidth != 0.0f || part.BottomEllipseWidth != 0.0f;
+    const bool elliptical = part.TopEllipseWidth != 0.0 || part.BottomEllipseWidth != 0.0;
     if (part.IsCylinder) {
         // A shifted cylinder, or a record changed since the calculation
         // (diameters that differ), is not developed.
-        if (part.TopShift != 0.0f || part.TopDiameter != part.BottomDiameter)
+        if (part.TopShift != 0.0 || part.TopDiameter != part.BottomDiameter)
             plan.kind = TDevelopment::None;
         else if (elliptical)
             plan.kind = TDevelopment::Triangulated;
-        else if (part.TopAngle == 0.0f && part.BottomAngle == 0.0f)
+        else if (part.TopAngle == 0.0 && part.BottomAngle == 0.0)
             plan.kind = TDevelopment::PlainCylinder;
         else
             plan.kind = TDevelopment::InclinedCylinder;
         return plan;
     }
-    if (!elliptical && part.TopShift == 0.0f && part.TopDiameter != part.BottomDiameter) {
+    if (!elliptical && part.TopShift == 0.0 && part.TopDiameter != part.BottomDiameter) {
         // Circular ends on one axis: the apex lies on the axis, however
         // steep the side.
-        const double h = double(part.ConeHeight) * double(part.BottomDiameter) /
-                         (double(part.BottomDiameter) - double(part.TopDiameter));
+        const double h = part.ConeHeight * part.BottomDiameter / (part.BottomDiameter - part.TopDiameter);
         if (std::isfinite(h)) {
             plan.kind = TDevelopment::Radial;
-            plan.apex.Y = static_cast<float>(-h);
+            plan.apex.y = -h;
             return plan;
         }
     }
-    const double size = std::max({double(part.TopDiameter), double(part.BottomDiameter), double(part.ConeHeight),
-                                  std::fabs(double(part.TopShift))});
-    TPathPoint apex;
+    const double size =
+        std::max({part.TopDiameter, part.BottomDiameter, part.ConeHeight, std::fabs(part.TopShift)});
+    TDPoint apex;
     if (profile_apex(part, apex) && side_lines_meet_at(top, bottom, apex, size)) {
         plan.kind = TDevelopment::ApexWalk;
         plan.apex = apex;
@@ -135,7 +136,7 @@ TDevelopmentPlan plan_development(const TConeData &part, const TPathArray &top, 
     return plan;
 }
 
-TApexWalk walk_at_apex(const TPathArray &ring, const TPathPoint &apex)
+TApexWalk walk_at_apex(const TPathArray &ring, const TDPoint &apex)
 {
     TApexWalk walk;
     const std::size_t n = ring.size();
@@ -149,36 +150,33 @@ TApexWalk walk_at_apex(const TPathArray &ring, const TPathPoint &apex)
         const TPathPoint &p = ring[i % n];
         if (i >= 1) {
             const TPathPoint &q = ring[i - 1];
-            acc += calc.GetVertexAngle(q.X, q.Y, q.Z, apex.X, apex.Y, apex.Z, p.X, p.Y, p.Z);
+            acc += calc.GetVertexAngle(q.X, q.Y, q.Z, apex.x, apex.y, apex.z, p.X, p.Y, p.Z);
         }
         walk.angles.push_back(acc);
-        walk.points.push_back(at_angle(distance3d(apex, p), acc));
+        walk.points.push_back(at_angle(dist(apex, p), acc));
     }
     return walk;
 }
 
-TFlatPattern develop_radial(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, float A)
+TFlatPattern develop_radial(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex, double A)
 {
     TFlatPattern pattern;
     const std::size_t n = paired_count(top, bottom);
     if (n == 0)
         return pattern;
     pattern.flatAngle = A;
-    const float da = 360.0f / static_cast<float>(n);
     const auto curve = [&](const TPathArray &ring, std::vector<TDPoint> &out) {
         out.reserve(n + 1);
-        for (std::size_t i = 0; i < n; ++i) {
-            const float f = get_multiplier(static_cast<float>(i) * da, 0.0f, 360.0f, 0.0f, A);
-            out.push_back(at_angle(distance3d(apex, ring[i]), f));
-        }
-        out.push_back(at_angle(distance3d(apex, ring[0]), A));
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(at_angle(dist(apex, ring[i]), A * static_cast<double>(i) / static_cast<double>(n)));
+        out.push_back(at_angle(dist(apex, ring[0]), A));
     };
     curve(top, pattern.top);
     curve(bottom, pattern.bottom);
     return pattern;
 }
 
-TFlatPattern develop_at_apex(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex)
+TFlatPattern develop_at_apex(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex)
 {
     TFlatPattern pattern;
     TApexWalk t = walk_at_apex(top, apex);

@@ -43,7 +43,9 @@ enum class TDevelopment {
 
 struct TDevelopmentPlan {
     TDevelopment kind = TDevelopment::None;
-    TPathPoint apex; // scene frame; meaningful for Radial and ApexWalk
+    // Scene frame, in 64-bit floats (a nearly straight side puts it far from
+    // the part); meaningful for Radial and ApexWalk.
+    TDPoint apex;
 };
 
 // Side lines this many degrees or less from parallel are not developed about
@@ -57,11 +59,11 @@ inline constexpr double ApexTolerance = 1e-4;
 // (scene frame): where the side line from the bottom rim at +x to the top rim
 // at +x meets the axis from the bottom centre to the top centre. False when
 // the sides are within NearParallelDegrees of parallel.
-bool profile_apex(const TConeData &part, TPathPoint &apex);
+bool profile_apex(const TConeData &part, TDPoint &apex);
 
 // True when every side line (bottom[i] to top[i]) passes within the tolerance
 // of the apex.
-bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, double size);
+bool side_lines_meet_at(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex, double size);
 
 // The development that fits the part with these rings (scene frame).
 TDevelopmentPlan plan_development(const TConeData &part, const TPathArray &top, const TPathArray &bottom);
@@ -83,13 +85,13 @@ struct TApexWalk {
     std::vector<double> angles;
     double total() const { return angles.empty() ? 0.0 : angles.back(); }
 };
-TApexWalk walk_at_apex(const TPathArray &ring, const TPathPoint &apex);
+TApexWalk walk_at_apex(const TPathArray &ring, const TDPoint &apex);
 
 // Ring point i at its true distance from the apex, at the angle A * i / n
 // (degrees); point 0 again at A.
-TFlatPattern develop_radial(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex, float A);
+TFlatPattern develop_radial(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex, double A);
 // Both rings walked at the apex; flatAngle is the top ring's total.
-TFlatPattern develop_at_apex(const TPathArray &top, const TPathArray &bottom, const TPathPoint &apex);
+TFlatPattern develop_at_apex(const TPathArray &top, const TPathArray &bottom, const TDPoint &apex);
 // The surface between the rings unfolded triangle by triangle: the first side
 // line stands on the +y axis with its bottom point at the origin, and the
 // pattern grows toward +x.

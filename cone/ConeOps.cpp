@@ -102,9 +102,9 @@ std::int32_t truncate_to_int(double value)
 
 // The diameter the flat pattern uses for an end: the diameter itself, or for
 // an elliptical end that of the circle with the same perimeter.
-float equivalent_diameter(float diameter, float width)
+double equivalent_diameter(double diameter, double width)
 {
-    return width != 0.0f ? get_smaller_eliptical_dia(diameter, width) : diameter;
+    return width != 0.0 ? get_smaller_eliptical_dia(diameter, width) : diameter;
 }
 
 void bad_number_message(const QString &edit)
@@ -119,7 +119,7 @@ void message(const QString &title)
 
 // x of the point at angle theta (degrees) on the circle of radius r about the
 // origin, through the calculator.
-double run_at_angle(float r, float theta)
+double run_at_angle(double r, double theta)
 {
     TDArc circle;
     circle.r = r;
@@ -144,17 +144,17 @@ void colour_main_edits()
 // diameter overflows would otherwise develop into NaN or infinite values.
 bool main_dimensions_positive()
 {
-    const auto usable = [](float v) { return v > 0.0f && std::isfinite(v); };
-    const float T = Mycone.TopDiameter;
-    const float B = Mycone.BottomDiameter;
-    const float Td = equivalent_diameter(T, Mycone.TopEllipseWidth);
-    const float Bd = equivalent_diameter(B, Mycone.BottomEllipseWidth);
+    const auto usable = [](double v) { return v > 0.0 && std::isfinite(v); };
+    const double T = Mycone.TopDiameter;
+    const double B = Mycone.BottomDiameter;
+    const double Td = equivalent_diameter(T, Mycone.TopEllipseWidth);
+    const double Bd = equivalent_diameter(B, Mycone.BottomEllipseWidth);
     if (usable(T) && usable(B) && usable(Mycone.ConeHeight) && usable(Td) && usable(Bd))
         return true;
     QString title = QStringLiteral("Not Enough Data Input");
-    if (!(B > 0.0f && Bd > 0.0f))
+    if (!(B > 0.0 && Bd > 0.0))
         title = QStringLiteral("Calculated Bottom Dia is <= 0");
-    if (!(T > 0.0f && Td > 0.0f))
+    if (!(T > 0.0 && Td > 0.0))
         title = QStringLiteral("Calculated Top Dia is <= 0");
     message(title);
     return false;
@@ -209,27 +209,27 @@ void set_unit_labels()
             coneUi().setText(controlName(row.control), label);
 }
 
-float inch(float value)
+double inch(double value)
 {
-    return static_cast<float>(static_cast<long double>(value) * inches_per_unit());
+    return static_cast<double>(static_cast<long double>(value) * inches_per_unit());
 }
 
-float from_inch(float value)
+double from_inch(double value)
 {
-    return static_cast<float>(static_cast<long double>(value) / inches_per_unit() *
-                              static_cast<long double>(ScaleFactor));
+    return static_cast<double>(static_cast<long double>(value) / inches_per_unit() *
+                               static_cast<long double>(ScaleFactor));
 }
 
 TConeData scale_down_cone(const TConeData &cone)
 {
     TConeData result = cone;
     ScaleFactor = 1.0f;
-    const float m = std::max({cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight});
-    if (m >= 10000.0f)
+    const double m = std::max({cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight});
+    if (m >= 10000.0)
         ScaleFactor = 1000.0f;
-    else if (m >= 1000.0f)
+    else if (m >= 1000.0)
         ScaleFactor = 100.0f;
-    else if (m >= 100.0f)
+    else if (m >= 100.0)
         ScaleFactor = 10.0f;
     if (ScaleFactor > 1.0f) {
         result.TopDiameter /= ScaleFactor;
@@ -301,7 +301,7 @@ double parse_check(const QString &edit)
     return v;
 }
 
-float myparse(const QString &edit, bool *ok)
+double myparse(const QString &edit, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -315,11 +315,12 @@ float myparse(const QString &edit, bool *ok)
         bad_number_message(edit);
         if (ok)
             *ok = false;
-        return 0.0f;
+        return 0.0;
     }
-    float v = static_cast<float>(parsed);
-    if (is_main_length_edit(edit) && v < 0.01f && v != 0.0f)
-        v = 0.01f;
+    // Every digit typed is kept: the edit shows the value again afterwards.
+    double v = parsed;
+    if (is_main_length_edit(edit) && v < 0.01 && v != 0.0)
+        v = 0.01;
     return v;
 }
 
@@ -344,7 +345,7 @@ float angle_from_edit(const QString &edit, bool *ok)
     return v;
 }
 
-QString myformat(float value)
+QString myformat(double value)
 {
     const double v = value;
     if (std::isnan(v))
@@ -422,42 +423,40 @@ bool has_enough_cone_data()
 bool derived_dimensions_fit(const TConeData &cone, float scaleFactor)
 {
     const double scale = std::isfinite(scaleFactor) && scaleFactor > 0.0f ? double(scaleFactor) : 1.0;
-    for (const float length : {cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight, cone.SideLength}) {
-        if (!std::isfinite(length) || std::fabs(double(length)) * scale > MaxLengthInches)
+    for (const double length : {cone.TopDiameter, cone.BottomDiameter, cone.ConeHeight, cone.SideLength}) {
+        if (!std::isfinite(length) || std::fabs(length) * scale > MaxLengthInches)
             return false;
     }
     return std::isfinite(cone.SideAngle);
 }
 
-bool is_elliptical_top() { return Mycone.TopEllipseWidth != 0.0f; }
+bool is_elliptical_top() { return Mycone.TopEllipseWidth != 0.0; }
 
-bool is_elliptical_bottom() { return Mycone.BottomEllipseWidth != 0.0f; }
+bool is_elliptical_bottom() { return Mycone.BottomEllipseWidth != 0.0; }
 
-float ellipse_circumference(float diameter, float width)
+double ellipse_circumference(double diameter, double width)
 {
     const double pi = std::numbers::pi;
-    const float b = diameter / 2.0f;
-    if (width == 0.0f)
-        return static_cast<float>(pi * diameter);
-    const float a = width / 2.0f;
-    const float sum = 3.0f * (a + b);
-    const float root = static_cast<float>(std::sqrt(static_cast<double>((3.0f * a + b) * (a + 3.0f * b))));
-    return static_cast<float>(pi * (sum - root));
+    const double b = diameter / 2.0;
+    if (width == 0.0)
+        return pi * diameter;
+    const double a = width / 2.0;
+    return pi * (3.0 * (a + b) - std::sqrt((3.0 * a + b) * (a + 3.0 * b)));
 }
 
-float diameter_from_circumfrence(float circumference)
+double diameter_from_circumfrence(double circumference)
 {
-    return static_cast<float>(circumference / std::numbers::pi);
+    return circumference / std::numbers::pi;
 }
 
-float get_smaller_eliptical_dia(float diameter, float width)
+double get_smaller_eliptical_dia(double diameter, double width)
 {
     return diameter_from_circumfrence(ellipse_circumference(diameter, width));
 }
 
 void calc_max_zoom()
 {
-    const float m2 = std::max(Mycone.BottomDiameter, Mycone.ConeHeight);
+    const float m2 = static_cast<float>(std::max(Mycone.BottomDiameter, Mycone.ConeHeight));
     CameraZMin = -m2 * 8.0f;
     CameraZMax = -m2 * 2.0f;
 }
@@ -468,39 +467,36 @@ bool calculate_three_items()
     c.TopDiameterGiven = c.BottomDiameterGiven = c.ConeHeightGiven = false;
     c.SideAngleGiven = c.SideLengthGiven = false;
 
-    const bool T = c.TopDiameter > 0.0f;
-    const bool B = c.BottomDiameter > 0.0f;
-    const bool H = c.ConeHeight > 0.0f;
-    const bool A = c.SideAngle > 0.0f;
-    const bool L = c.SideLength > 0.0f;
+    const bool T = c.TopDiameter > 0.0;
+    const bool B = c.BottomDiameter > 0.0;
+    const bool H = c.ConeHeight > 0.0;
+    const bool A = c.SideAngle > 0.0;
+    const bool L = c.SideLength > 0.0;
 
-    // The side angle from height and side length (combinations 7 and 8).
-    const auto angle_from_height = [&c]() {
+    // The horizontal run of a side of length L rising H (combinations 7 and
+    // 8), with the side angle it gives stored: sqrt(L^2 - H^2) taken as
+    // (L - H)(L + H), so that a side hardly longer than the height keeps its
+    // digits.
+    const auto run_from_side_and_height = [&](double &run) {
         if (!(c.SideLength > c.ConeHeight)) {
             message(QStringLiteral("Side Length must be longer than Height"));
             return false;
         }
-        c.SideAngle =
-            static_cast<float>(90.0 - cone_degrees(std::acos(static_cast<double>(c.ConeHeight / c.SideLength))));
+        run = std::sqrt((c.SideLength - c.ConeHeight) * (c.SideLength + c.ConeHeight));
+        c.SideAngle = cone_degrees(std::atan2(c.ConeHeight, run));
         return true;
     };
-    const auto height_from_angle = [&c]() {
-        c.ConeHeight = static_cast<float>((c.BottomDiameter - c.TopDiameter) / 2.0f *
-                                          std::tan(cone_radians(c.SideAngle)));
+    const auto height_from_angle = [&]() {
+        c.ConeHeight = (c.BottomDiameter - c.TopDiameter) / 2.0 * std::tan(cone_radians(c.SideAngle));
     };
     // The height of a side of that length at that angle (90 degrees: the
     // side length itself).
-    const auto height_from_side = [&c]() {
-        c.ConeHeight = static_cast<float>(c.SideLength * std::sin(cone_radians(c.SideAngle)));
-    };
+    const auto height_from_side = [&]() { c.ConeHeight = c.SideLength * std::sin(cone_radians(c.SideAngle)); };
     // Twice the horizontal run of the side for a given height and angle.
-    const auto run_from_height = [&c]() {
+    const auto run_from_height = [&]() {
         const double t = cone_radians(c.SideAngle);
         return 2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t);
     };
-    // The other diameter from one diameter and twice the run.
-    const auto minus = [](float diameter, double runs) { return static_cast<float>(diameter - runs); };
-    const auto plus = [](float diameter, double runs) { return static_cast<float>(diameter + runs); };
 
     if (H && B && T) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.TopDiameterGiven = true;
@@ -514,33 +510,36 @@ bool calculate_three_items()
         height_from_angle();
     } else if (A && B && H) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.ConeHeightGiven = true;
-        c.TopDiameter = minus(c.BottomDiameter, run_from_height());
+        c.TopDiameter = c.BottomDiameter - run_from_height();
     } else if (A && T && H) {
         c.SideAngleGiven = c.TopDiameterGiven = c.ConeHeightGiven = true;
-        c.BottomDiameter = plus(c.TopDiameter, run_from_height());
+        c.BottomDiameter = c.TopDiameter + run_from_height();
     } else if (A && B && L) {
         c.SideAngleGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
-        c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
+        c.TopDiameter = c.BottomDiameter - 2.0 * run_at_angle(c.SideLength, c.SideAngle);
         height_from_side();
     } else if (A && T && L) {
         c.SideAngleGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
-        c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
+        c.BottomDiameter = c.TopDiameter + 2.0 * run_at_angle(c.SideLength, c.SideAngle);
         height_from_side();
     } else if (H && B && L) {
         c.ConeHeightGiven = c.BottomDiameterGiven = c.SideLengthGiven = true;
-        if (!angle_from_height())
+        double run = 0.0;
+        if (!run_from_side_and_height(run))
             return false;
-        c.TopDiameter = minus(c.BottomDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
+        c.TopDiameter = c.BottomDiameter - 2.0 * run;
     } else if (H && T && L) {
         c.ConeHeightGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
-        if (!angle_from_height())
+        double run = 0.0;
+        if (!run_from_side_and_height(run))
             return false;
-        c.BottomDiameter = plus(c.TopDiameter, 2.0 * run_at_angle(c.SideLength, c.SideAngle));
+        c.BottomDiameter = c.TopDiameter + 2.0 * run;
     } else if (B && T && L) {
         c.BottomDiameterGiven = c.TopDiameterGiven = c.SideLengthGiven = true;
-        const float run = (c.BottomDiameter - c.TopDiameter) / 2.0f;
-        const float q = c.SideLength * c.SideLength - run * run;
-        if (q <= 0.0f) {
+        const double run = (c.BottomDiameter - c.TopDiameter) / 2.0;
+        // L^2 - run^2, without the cancellation of the two squares.
+        const double q = (c.SideLength - run) * (c.SideLength + run);
+        if (q <= 0.0) {
             message(QStringLiteral("Length does not reach bottom dia and top dia"));
             return false;
         }
@@ -567,64 +566,58 @@ bool calculate_regular_items()
     TConeData &c = Mycone;
     if (!main_dimensions_positive())
         return false;
-    const float Td = equivalent_diameter(c.TopDiameter, c.TopEllipseWidth);
-    const float Bd = equivalent_diameter(c.BottomDiameter, c.BottomEllipseWidth);
+    const double Td = equivalent_diameter(c.TopDiameter, c.TopEllipseWidth);
+    const double Bd = equivalent_diameter(c.BottomDiameter, c.BottomEllipseWidth);
     if (Td > Bd) {
         coneUi().setStatus(QStringLiteral("Error: Top Dia is Larger than Bottom Dia"));
         return false;
     }
-    const float H = c.ConeHeight;
-    const float d = (Bd - Td) / 2.0f;
-    const double pi = std::numbers::pi;
-    c.SideAngle = static_cast<float>(cone_degrees(pi / 2.0 - std::atan(static_cast<double>(d / H))));
-    c.SideLength = std::sqrt(d * d + H * H);
-
-    const float alpha = static_cast<float>(std::atan(static_cast<double>(d / H)));
-    const float cs = std::cos(alpha);
-    const float sn = std::sin(alpha);
-    if (sn == 0.0f || cs == 0.0f) {
+    // The side runs d across and H up. Its length and the sine and cosine of
+    // its angle alpha from the axis are taken as ratios of the three, so that
+    // a nearly flat or a nearly straight side keeps every digit.
+    const double H = c.ConeHeight;
+    const double d = (Bd - Td) / 2.0;
+    const double slant = std::hypot(d, H);
+    c.SideAngle = cone_degrees(std::atan2(H, d));
+    c.SideLength = slant;
+    const double sn = d / slant;
+    const double cs = H / slant;
+    if (sn == 0.0 || cs == 0.0) {
         message(QStringLiteral("Angle is too big"));
         return false;
     }
-    const float slant = H / cs;
-    const float R = Bd / (2.0f * sn);
-    const float r = R - slant;
+    // Each radius of the developed sector is its end's radius over sin alpha.
+    // The small one is never taken as the large one less the slant: for a
+    // nearly flat or nearly straight cone that is a small difference of two
+    // large numbers.
+    const double R = Bd / (2.0 * sn);
+    const double r = Td / (2.0 * sn);
 
-    float phi = static_cast<float>(2.0 * pi * sn);
+    const double pi = std::numbers::pi;
+    double phi = 2.0 * pi * sn;
     const std::int32_t n = get_num_segments();
     if (n > 1)
-        phi /= static_cast<float>(n);
-    const float W = phi < pi ? static_cast<float>(2.0 * R * std::sin(phi / 2.0)) : 2.0f * R;
-    c.AngleA = static_cast<float>(cone_degrees(phi));
+        phi /= static_cast<double>(n);
+    c.WidthX = phi < pi ? 2.0 * R * std::sin(phi / 2.0) : 2.0 * R;
+    c.AngleA = cone_degrees(phi);
+    c.LargeRadius = R;
+    c.SmallRadius = r;
 
     colour_main_edits();
 
-    const float start = 90.0f - c.AngleA / 2.0f;
-    c.LargeRadius = R;
-    c.SmallRadius = r;
-    c.WidthX = W;
-
-    if (c.Overlap > 0.0f) {
-        TCadCalc &calc = coneCalc();
-        // The overlap is in inches; the pattern is in model units.
-        const double overlap = static_cast<double>(c.Overlap) / ScaleFactor;
-        TDArc outer;
-        outer.r = R;
-        TDArc inner;
-        inner.r = r;
-        TDPoint p1, p2, p3;
-        calc.PointArcAngle(outer, start, p1);
-        calc.PointArcAngle(inner, start, p2);
-        TDArc pick;
-        pick.Center = p1;
-        pick.r = overlap / 2.0;
-        calc.PointArcAngle(pick, calc.FixAngle(start - 90.0), p3);
-        TDLine seam;
-        seam.Point1 = p1;
-        seam.Point2 = p2;
-        TDLine edge;
-        calc.LineOffset(seam, overlap / 2.0, p3, edge);
-        c.OverlapLine = edge;
+    if (c.Overlap > 0.0) {
+        // The seam edge leaves the apex at start = 90 - AngleA / 2 degrees,
+        // in the direction (sin(phi / 2), cos(phi / 2)); the overlap line is
+        // that edge moved by half the overlap along its outward normal
+        // (start - 90 degrees). Taken from phi itself, not from a direction
+        // in degrees, so that the edge of a sector of nearly 360 degrees
+        // keeps its place. The overlap is in inches; the pattern in model
+        // units.
+        const double half = c.Overlap / ScaleFactor / 2.0;
+        const double ux = std::sin(phi / 2.0);
+        const double uy = std::cos(phi / 2.0);
+        c.OverlapLine.Point1 = TDPoint{R * ux + half * uy, R * uy - half * ux, 0.0};
+        c.OverlapLine.Point2 = TDPoint{r * ux + half * uy, r * uy - half * ux, 0.0};
     }
     return true;
 }
@@ -634,17 +627,17 @@ bool calculate_cylinder_items()
     TConeData &c = Mycone;
     if (!main_dimensions_positive())
         return false;
-    c.SideAngle = 90.0f;
+    c.SideAngle = 90.0;
     c.SideLength = c.ConeHeight;
-    const float C = ellipse_circumference(c.TopDiameter, c.TopEllipseWidth);
+    const double C = ellipse_circumference(c.TopDiameter, c.TopEllipseWidth);
     colour_main_edits();
     const std::int32_t n = get_num_segments();
     c.Segments = n;
-    c.WidthX = n > 1 ? C / static_cast<float>(n) : C;
-    if (c.Overlap > 0.0f) {
+    c.WidthX = n > 1 ? C / static_cast<double>(n) : C;
+    if (c.Overlap > 0.0) {
         // The overlap is in inches; the pattern is in model units.
-        const float overlap = c.Overlap / ScaleFactor;
-        const double x = c.WidthX / 2.0f + overlap / 4.0f;
+        const double overlap = c.Overlap / ScaleFactor;
+        const double x = c.WidthX / 2.0 + overlap / 4.0;
         c.OverlapLine.Point1 = TDPoint{x, c.ConeHeight / 2.0, 0.0};
         c.OverlapLine.Point2 = TDPoint{x, -c.ConeHeight / 2.0, 0.0};
         c.WidthXOverlap = c.WidthX + overlap;

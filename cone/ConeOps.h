@@ -29,9 +29,9 @@ QString get_current_units_name();
 void set_unit_labels();
 
 // A length in the current unit to inches (not scaled).
-float inch(float value);
+double inch(double value);
 // A model length back to the current unit at full size (times ScaleFactor).
-float from_inch(float value);
+double from_inch(double value);
 
 // Sets ScaleFactor from the largest of the two diameters and the height
 // (inches) and returns a copy of the cone with the part's seven lengths
@@ -62,7 +62,7 @@ double parse_check(const QString &edit);
 // main length edits is reported through the message box ("Bad Number in
 // <edit>") and gives 0 with *ok false. The six main length edits raise a
 // positive value below 0.01 to 0.01; every other edit keeps its sign.
-float myparse(const QString &edit, bool *ok = nullptr);
+double myparse(const QString &edit, bool *ok = nullptr);
 
 // Evaluates a text silently (decimal commas accepted): 0 for text that does
 // not evaluate or whose value is not finite, with *ok false then.
@@ -77,7 +77,7 @@ float angle_from_edit(const QString &edit, bool *ok = nullptr);
 // no trailing zeros, no leading zero before the separator, empty for zero;
 // the separator is the locale's when that is a comma, else a point (the
 // readers accept only those two).
-QString myformat(float value);
+QString myformat(double value);
 
 // The value of BendSpinBox truncated toward zero.
 std::int32_t get_number_of_bends();
@@ -124,10 +124,10 @@ bool calculate_cylinder_items();
 bool is_elliptical_top();
 bool is_elliptical_bottom();
 // Perimeter of an end of that diameter and short axis (width 0: a circle).
-float ellipse_circumference(float diameter, float width);
-float diameter_from_circumfrence(float circumference);
+double ellipse_circumference(double diameter, double width);
+double diameter_from_circumfrence(double circumference);
 // Diameter of the circle with the perimeter of that end.
-float get_smaller_eliptical_dia(float diameter, float width);
+double get_smaller_eliptical_dia(double diameter, double width);
 // CameraZMin and CameraZMax from the bottom diameter and the height.
 void calc_max_zoom();
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-float get_overlap_amount()
+double get_overlap_amount()
 {
     Mycone.Overlap = inch(myparse(controlName(ConeControl::Overlap)));
     return Mycone.Overlap;

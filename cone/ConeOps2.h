@@ -5,7 +5,7 @@
 
 // Sets Mycone.Overlap to the Overlap edit in inches (read with myparse) and
 // returns it.
-float get_overlap_amount();
+double get_overlap_amount();
 
 // Sets Mycone.Segments to the NumSegments spin box truncated toward zero and
 // returns it.

@@ -9,44 +9,47 @@
 
 // The current part. Part dimensions are in model units (inches divided by
 // ScaleFactor); Overlap, the sheet size and the clearances are plain inches;
-// angles are degrees. A plain value record: copy it as a whole.
+// angles are degrees. A plain value record: copy it as a whole. Its numbers
+// are 64-bit: the flat-pattern values of a part far from a plain proportion
+// (a nearly flat cone, a nearly straight one) depend on the typed figures to
+// more digits than 32-bit floats hold.
 struct TConeData {
-    float TopAngle = 0.0f;           // tilt of the top end plane
-    float BottomAngle = 0.0f;        // tilt of the bottom end plane
-    float TopDiameter = 0.0f;        // top diameter (long axis when elliptical)
-    float BottomDiameter = 0.0f;     // bottom diameter (long axis)
-    float ConeHeight = 0.0f;         // distance between the end centres
-    float TopShift = 0.0f;           // sideways shift of the top centre
-    float SeamAngle = 0.0f;          // seam position of the general development
-    float SideAngle = 0.0f;          // side line to base plane (90: cylinder)
-    float TopEllipseWidth = 0.0f;    // short axis of the top; 0 = circle
-    float BottomEllipseWidth = 0.0f; // short axis of the bottom; 0 = circle
-    float SideLength = 0.0f;         // slant length of the side
-    float Overlap = 0.0f;            // seam overlap, plain inches; 0 = none
+    double TopAngle = 0.0;           // tilt of the top end plane
+    double BottomAngle = 0.0;        // tilt of the bottom end plane
+    double TopDiameter = 0.0;        // top diameter (long axis when elliptical)
+    double BottomDiameter = 0.0;     // bottom diameter (long axis)
+    double ConeHeight = 0.0;         // distance between the end centres
+    double TopShift = 0.0;           // sideways shift of the top centre
+    double SeamAngle = 0.0;          // seam position of the general development
+    double SideAngle = 0.0;          // side line to base plane (90: cylinder)
+    double TopEllipseWidth = 0.0;    // short axis of the top; 0 = circle
+    double BottomEllipseWidth = 0.0; // short axis of the bottom; 0 = circle
+    double SideLength = 0.0;         // slant length of the side
+    double Overlap = 0.0;            // seam overlap, plain inches; 0 = none
     bool TopDiameterGiven = false;   // the derivation used these as inputs
     bool BottomDiameterGiven = false;
     bool ConeHeightGiven = false;
     bool SideAngleGiven = false;
     bool SideLengthGiven = false;
-    float AngleA = 0.0f;             // flat angle of one segment, degrees
-    float LargeRadius = 0.0f;        // outer radius of the developed right cone
-    float SmallRadius = 0.0f;        // inner radius
-    float WidthXOverlap = 0.0f;      // pattern width including the overlap
-    float HeightYOverlap = 0.0f;     // pattern height including the overlap
-    float WidthX = 0.0f;             // pattern width of one segment
-    float HeightY = 0.0f;            // pattern height
-    float InnerCord = 0.0f;          // chord of the inner arc
-    float OuterCord = 0.0f;          // chord of the outer arc
-    float InnerCordOverlap = 0.0f;
-    float OuterCordOverlap = 0.0f;
+    double AngleA = 0.0;             // flat angle of one segment, degrees
+    double LargeRadius = 0.0;        // outer radius of the developed right cone
+    double SmallRadius = 0.0;        // inner radius
+    double WidthXOverlap = 0.0;      // pattern width including the overlap
+    double HeightYOverlap = 0.0;     // pattern height including the overlap
+    double WidthX = 0.0;             // pattern width of one segment
+    double HeightY = 0.0;            // pattern height
+    double InnerCord = 0.0;          // chord of the inner arc
+    double OuterCord = 0.0;          // chord of the outer arc
+    double InnerCordOverlap = 0.0;
+    double OuterCordOverlap = 0.0;
     TDLine OverlapLine;              // overlap edge: Point1 outer end, Point2 inner end
-    float SheetWidth = 0.0f;         // plain inches
-    float SheetHeight = 0.0f;        // plain inches
+    double SheetWidth = 0.0;         // plain inches
+    double SheetHeight = 0.0;        // plain inches
     std::int64_t SheetPieces = 0;        // patterns on the sheet as given
     std::int64_t SheetPiecesTurned = 0;  // patterns on the sheet turned by 90 degrees
     std::int32_t Segments = 0;           // segments of the pattern (1 = whole)
-    float YClearance = 0.0f;         // plain inches
-    float XClearance = 0.0f;         // plain inches
+    double YClearance = 0.0;         // plain inches
+    double XClearance = 0.0;         // plain inches
     bool IsCylinder = false;         // both ends equal
 };
 

@@ -25,7 +25,7 @@ long long tilesAcross(double from, double to, double step)
 
 void append(std::string &out, std::string_view a) { out.append(a); }
 
-std::string pathText(float x1, float y1, float x2, float y2)
+std::string pathText(double x1, double y1, double x2, double y2)
 {
     std::string s;
     s.reserve(40);
@@ -62,10 +62,10 @@ TPrintLayout layout_print_tiles(double minX, double minY, double maxX, double ma
             TPrintTile t;
             t.Row = static_cast<int>(i + 1);
             t.Column = static_cast<int>(j + 1);
-            t.Left = static_cast<float>(cx - PrintTileWidth / 2.0);
-            t.Right = static_cast<float>(cx + PrintTileWidth / 2.0);
-            t.Bottom = static_cast<float>(cy - PrintTileHeight / 2.0);
-            t.Top = static_cast<float>(cy + PrintTileHeight / 2.0);
+            t.Left = cx - PrintTileWidth / 2.0;
+            t.Right = cx + PrintTileWidth / 2.0;
+            t.Bottom = cy - PrintTileHeight / 2.0;
+            t.Top = cy + PrintTileHeight / 2.0;
             layout.Tiles.push_back(t);
         }
     }
@@ -80,8 +80,7 @@ std::vector<TPrintLine> printable_lines(const TElements &elements)
         if (!e || e->Deleted() || e->Etype() != etLine || e->LineColor() == Grey || e->Layer() == 7 ||
             e->Layer() == 8)
             continue;
-        lines.push_back({static_cast<float>(e->GetCoord(1)), static_cast<float>(e->GetCoord(2)),
-                         static_cast<float>(e->GetCoord(4)), static_cast<float>(e->GetCoord(5))});
+        lines.push_back({e->GetCoord(1), e->GetCoord(2), e->GetCoord(4), e->GetCoord(5)});
     }
     return lines;
 }
@@ -89,19 +88,22 @@ std::vector<TPrintLine> printable_lines(const TElements &elements)
 bool line_meets_tile(const TPrintLine &line, const TPrintTile &tile)
 {
     // The calculator's test wants each rectangle with its smaller corner first.
-    const TRectF catchRect{tile.Left - PrintCatchWiden, tile.Bottom - PrintCatchWiden, tile.Right + PrintCatchWiden,
-                           tile.Top + PrintCatchWiden};
-    const TPointF low{std::min(line.X1, line.X2), std::min(line.Y1, line.Y2)};
-    const TPointF high{std::max(line.X1, line.X2), std::max(line.Y1, line.Y2)};
+    // The calculator's rectangles are 32-bit; the quarter unit of widening
+    // is far above their rounding.
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const TRectF catchRect{f(tile.Left - PrintCatchWiden), f(tile.Bottom - PrintCatchWiden),
+                           f(tile.Right + PrintCatchWiden), f(tile.Top + PrintCatchWiden)};
+    const TPointF low{f(std::min(line.X1, line.X2)), f(std::min(line.Y1, line.Y2))};
+    const TPointF high{f(std::max(line.X1, line.X2)), f(std::max(line.Y1, line.Y2))};
     return coneCalc().LineInRect(catchRect, low, high);
 }
 
-std::string pdf_float_to_text(float value)
+std::string pdf_float_to_text(double value)
 {
     if (!std::isfinite(value))
         return "0";
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::fixed, 4);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 4);
     if (ec != std::errc())
         return "0";
     std::string s(buf, end);
@@ -132,8 +134,8 @@ std::string pdf_file_text(TPrintLayout &layout, const std::vector<TPrintLine> &l
         for (const TPrintLine &line : lines) {
             if (!line_meets_tile(line, tile))
                 continue;
-            auto px = [&tile](float x) { return (x - tile.Left) * PrintPointsPerUnit + PrintMargin; };
-            auto py = [&tile](float y) { return (y - tile.Bottom) * PrintPointsPerUnit + PrintMargin; };
+            auto px = [&tile](double x) { return (x - tile.Left) * PrintPointsPerUnit + PrintMargin; };
+            auto py = [&tile](double y) { return (y - tile.Bottom) * PrintPointsPerUnit + PrintMargin; };
             content += pathText(px(line.X1), py(line.Y1), px(line.X2), py(line.Y2));
             tile.Used = true;
         }
@@ -204,8 +206,8 @@ void draw_print_boxes(TCadDraw &cad, const TPrintLayout &layout)
 {
     cad.CadSettings().current_layer = PrintTileLayer;
     for (const TPrintTile &tile : layout.Tiles) {
-        const double cx = (static_cast<double>(tile.Left) + tile.Right) / 2.0;
-        const double cy = (static_cast<double>(tile.Bottom) + tile.Top) / 2.0;
+        const double cx = (tile.Left + tile.Right) / 2.0;
+        const double cy = (tile.Bottom + tile.Top) / 2.0;
         const int at = cad.MakeRectangle(cx, cy, PrintTileWidth, PrintTileHeight, 0, TileColor);
         if (at >= 0)
             cad.Elements().AddToGroup(at);

@@ -30,10 +30,13 @@ inline constexpr float PrintCatchWiden = 0.25f; // a line this close to a tile i
 inline constexpr int MaxPrintTiles = 30;
 inline constexpr int PrintTileLayer = 4;
 
+// Tiles and lines are held in 64-bit floats: a pattern developed about a far
+// apex (a nearly straight cone) lies far from the origin, where 32-bit
+// coordinates would move its lines by points on the page.
 struct TPrintTile {
     int Row = 0;    // 1-based, from the top
     int Column = 0; // 1-based, from the left
-    float Left = 0.0f, Bottom = 0.0f, Right = 0.0f, Top = 0.0f;
+    double Left = 0.0, Bottom = 0.0, Right = 0.0, Top = 0.0;
     bool Used = false; // a line is written on its page
 };
 
@@ -56,7 +59,7 @@ struct TPrintLayout {
 
 // A line of the pattern in model units.
 struct TPrintLine {
-    float X1 = 0.0f, Y1 = 0.0f, X2 = 0.0f, Y2 = 0.0f;
+    double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
 };
 
 // The tiles over the extents: Ceil(width / 8) columns by Ceil(height / 10.5)
@@ -73,7 +76,7 @@ bool line_meets_tile(const TPrintLine &line, const TPrintTile &tile);
 
 // A number for the page: at most four decimals, no trailing zeros, a point
 // as the separator ("18.5", "20", "1" for 1.00004), "0" for minus zero.
-std::string pdf_float_to_text(float value);
+std::string pdf_float_to_text(double value);
 // Ten digits, zero-padded.
 std::string xformat(int value);
 

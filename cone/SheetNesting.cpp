@@ -1,6 +1,5 @@
 #include "SheetNesting.h"
 
-#include "CadCalc.h"
 #include "CadDrawMain.h"
 #include "ConeControls.h"
 #include "ConeDrawings.h"
@@ -17,11 +16,11 @@
 namespace {
 
 // A clearance below zero is a bad number: reported like one and taken as 0.
-void check_clearance(float &clearance, ConeControl edit)
+void check_clearance(double &clearance, ConeControl edit)
 {
-    if (clearance < 0.0f) {
+    if (clearance < 0.0) {
         coneUi().showMessage(QStringLiteral("Bad number in ") + controlName(edit));
-        clearance = 0.0f;
+        clearance = 0.0;
     }
 }
 
@@ -37,7 +36,7 @@ double fitting_count(double room, double pitch, double tolerance)
 
 // The larger of two lifts; a lift that does not exist (NaN) counts for
 // nothing.
-float larger_lift(float a, float b)
+double larger_lift(double a, double b)
 {
     if (std::isnan(b))
         return a;
@@ -49,19 +48,19 @@ float larger_lift(float a, float b)
 // The lift the point P of a copy needs so that it clears the circle of
 // radius d about the apex of the copy below (NaN when the vertical through P
 // misses that circle and P needs no lift).
-float point_lift(const TDPoint &P, double d)
+double point_lift(const TDPoint &P, double d)
 {
     if (!(std::fabs(P.x) < d))
-        return std::numeric_limits<float>::quiet_NaN();
-    return get_stack_y(P, d) - static_cast<float>(P.y);
+        return std::numeric_limits<double>::quiet_NaN();
+    return get_stack_y(P, d) - P.y;
 }
 
 // The largest lift a point of the segment p-q needs. Along a segment the lift
 // is a concave function, largest at an end or where the segment runs
 // parallel to the circle.
-float segment_lift(const TDPoint &p, const TDPoint &q, double d)
+double segment_lift(const TDPoint &p, const TDPoint &q, double d)
 {
-    float best = larger_lift(point_lift(p, d), point_lift(q, d));
+    double best = larger_lift(point_lift(p, d), point_lift(q, d));
     const double ux = q.x - p.x;
     const double uy = q.y - p.y;
     const double length = std::hypot(ux, uy);
@@ -97,15 +96,9 @@ std::int64_t exact_product(std::int64_t a, std::int64_t b)
 const QString NoConesText = QStringLiteral("No Cones Defined");
 
 // The pattern values a sheet needs, all positive.
-bool sheet_pattern_defined(float r, float R, float A, float WX, float h0)
+bool sheet_pattern_defined(double r, double R, double A, double WX, double h0)
 {
-    return WX > 0.0f && h0 > 0.0f && r > 0.0f && R > 0.0f && A > 0.0f;
-}
-
-void fit(TCadDraw &cad)
-{
-    cad.SetExtents();
-    cad.ZoomAll();
+    return WX > 0.0 && h0 > 0.0 && r > 0.0 && R > 0.0 && A > 0.0;
 }
 
 } // namespace
@@ -130,24 +123,27 @@ std::int64_t display_regular_sheet(TCadDraw &cad2)
     check_clearance(Mycone.XClearance, ConeControl::XClearenceEdit);
     check_clearance(Mycone.YClearance, ConeControl::YClearenceEdit);
 
-    const float r = Mycone.SmallRadius;
-    const float R = Mycone.LargeRadius;
-    const float A = Mycone.AngleA;
+    const double r = Mycone.SmallRadius;
+    const double R = Mycone.LargeRadius;
+    const double A = Mycone.AngleA;
+    // R - d, where d = sqrt(R^2 - s^2) is the height at which the outer arc
+    // stands above the inner corners, taken as s^2 / (R + d): the two are
+    // nearly equal for a narrow sector.
     const double s = r * std::sin(cone_radians(A / 2.0));
-    const double d = std::sqrt(static_cast<double>(R) * R - s * s);
-    float h0 = 0.0f;
-    if (A < 180.0f)
-        h0 = static_cast<float>(Mycone.HeightY - (R - d));
-    else if (A < 270.0f)
-        h0 = static_cast<float>(Mycone.HeightY - std::fabs(std::sin(cone_radians(A / 2.0 - 90.0))) * (R - r));
+    const double d = std::sqrt((R - s) * (R + s));
+    double h0 = 0.0;
+    if (A < 180.0)
+        h0 = Mycone.HeightY - s * s / (R + d);
+    else if (A < 270.0)
+        h0 = Mycone.HeightY - std::fabs(std::sin(cone_radians(A / 2.0 - 90.0))) * (R - r);
     else
         h0 = Mycone.HeightY;
 
     // The sheet meets the part at model size.
-    const float W = Mycone.SheetWidth / ScaleFactor;
-    const float H = Mycone.SheetHeight / ScaleFactor;
+    const double W = Mycone.SheetWidth / ScaleFactor;
+    const double H = Mycone.SheetHeight / ScaleFactor;
     std::int64_t drawn = 0;
-    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0f, &drawn);
+    Mycone.SheetPieces = draw_sheet(cad2, W, H, r, R, A, Mycone.WidthX, h0, 0.0, &drawn);
     QString cap;
     if (drawn < Mycone.SheetPieces)
         cap = sheet_cap_text(QStringLiteral("Sheet"), drawn, Mycone.SheetPieces);
@@ -175,12 +171,12 @@ std::int64_t display_regular_sheet(TCadDraw &cad2)
                  QString::number(Mycone.SheetPiecesTurned) + QStringLiteral(" pcs.");
     coneUi().setText(controlName(ConeControl::SheetLabel), label);
 
-    fit(cad2);
+    fit_drawing(cad2);
     return std::max(Mycone.SheetPieces, Mycone.SheetPiecesTurned);
 }
 
-std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E,
-                        std::int64_t *drawnCopies)
+std::int64_t draw_sheet(TCadDraw &cad2, double W, double H, double r, double R, double A, double WX, double h0,
+                        double E, std::int64_t *drawnCopies)
 {
     if (drawnCopies)
         *drawnCopies = 0;
@@ -191,20 +187,23 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
         return 0;
 
     if (!sheet_pattern_defined(r, R, A, WX, h0)) {
-        cad2.MakeText(W / 2.0f, H / 2.0f, NoConesText);
+        cad2.MakeText(W / 2.0, H / 2.0, NoConesText);
         return 0;
     }
 
     draw_sheet_up_down(cad2, W, H, E);
 
-    const double xc = std::max(0.0f, Mycone.XClearance) / ScaleFactor;
-    const double yc = std::max(0.0f, Mycone.YClearance) / ScaleFactor;
-    const bool overlap = Mycone.Overlap > 0.0f;
+    const double xc = std::max(0.0, Mycone.XClearance) / ScaleFactor;
+    const double yc = std::max(0.0, Mycone.YClearance) / ScaleFactor;
+    const bool overlap = Mycone.Overlap > 0.0;
     const TDLine &ol = Mycone.OverlapLine;
 
-    const double a = cone_radians(90.0 - A / 2.0);
-    const TDPoint edgeInner{r * std::cos(a), r * std::sin(a), 0.0};
-    const TDPoint edgeOuter{R * std::cos(a), R * std::sin(a), 0.0};
+    // The right edge at 90 - A/2 degrees, in the direction (sin(A/2),
+    // cos(A/2)) as the dimensioned drawing takes it.
+    const double ex = std::sin(cone_radians(A / 2.0));
+    const double ey = std::cos(cone_radians(A / 2.0));
+    const TDPoint edgeInner{r * ex, r * ey, 0.0};
+    const TDPoint edgeOuter{R * ex, R * ey, 0.0};
     // The copy's lower corners: the overlap line's ends when there is one.
     TDPoint inner = edgeInner;
     TDPoint outer = edgeOuter;
@@ -212,12 +211,12 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
     // Half the overlap's extra width on both sides, as a (non-positive) shift
     // of each further column.
     double ovw = 0.0;
-    if (overlap && A < 180.0f)
+    if (overlap && A < 180.0)
         ovw = 2.0 * (edgeOuter.x - ol.Point1.x);
 
     // Half the width of one copy: the full circle above 180 degrees, else
     // the outer corners; the overlap lines may stand further out.
-    double halfWidth = A >= 180.0f ? static_cast<double>(R) : outer.x;
+    double halfWidth = A >= 180.0 ? R : outer.x;
     if (overlap) {
         halfWidth = std::max({halfWidth, std::fabs(ol.Point1.x), std::fabs(ol.Point2.x)});
         inner = TDPoint{ol.Point2.x, ol.Point2.y, 0.0};
@@ -225,30 +224,29 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
     }
 
     // The y of the copy's lowest point relative to its apex.
-    const double ybase = A <= 180.0f ? inner.y : outer.y;
+    const double ybase = A <= 180.0 ? inner.y : outer.y;
 
     // Stack step: each copy is lifted just far enough that no point of its
     // lower outline comes nearer to the apex of the copy below than
     // R + yClearance, the circle that holds the whole copy below. Along the
     // arcs the lift needed is largest at their ends, so the radial edge (and
     // with an overlap the overlap edge and the strip's ends) decide.
-    const double d = static_cast<double>(R) + yc;
-    float step = segment_lift(edgeInner, edgeOuter, d);
+    const double d = R + yc;
+    double step = segment_lift(edgeInner, edgeOuter, d);
     if (overlap) {
-        for (float lift : {segment_lift(inner, outer, d), segment_lift(edgeInner, inner, d),
+        for (double lift : {segment_lift(inner, outer, d), segment_lift(edgeInner, inner, d),
                            segment_lift(edgeOuter, outer, d)})
             step = larger_lift(step, lift);
     }
-    const double pitch = static_cast<double>(WX) + xc - ovw;
+    const double pitch = WX + xc - ovw;
 
     // Copy i of a row has its apex at x = E - WX/2 - xc - i*pitch + ovw/2 and
     // copy k of a column at y = k*step - ybase + yc; the last of each must
     // end on the sheet (the first always starts on it).
-    // The rooms are worked out in doubles, so only the part's own figures
-    // (Singles) carry rounding worth a tolerance; one relative to the sheet
-    // would exceed a row step on a very long sheet.
-    const double tolerance = 4.0 * FLT_EPSILON * std::max({1.0, static_cast<double>(R), static_cast<double>(WX),
-                                                           halfWidth, std::fabs(ybase)});
+    // The rooms are worked out in doubles; the tolerance covers the rounding
+    // of the part's own figures, relative to them (one relative to the sheet
+    // would exceed a row step on a very long sheet).
+    const double tolerance = 64.0 * DBL_EPSILON * std::max({1.0, R, WX, halfWidth, std::fabs(ybase)});
     const double x0 = E - WX / 2.0 - xc + ovw / 2.0;
     const double rightRoom = E - (x0 + halfWidth);
     const double leftRoom = (x0 - halfWidth) - (E - W);
@@ -274,9 +272,9 @@ std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, floa
     return pieces;
 }
 
-void draw_sheet_up_down(TCadDraw &cad2, float W, float H, float E)
+void draw_sheet_up_down(TCadDraw &cad2, double W, double H, double E)
 {
-    const double cx = E > 0.0f ? W / 2.0 : -W / 2.0;
+    const double cx = E > 0.0 ? W / 2.0 : -W / 2.0;
     rectangle2(cad2, SheetColors::SheetFill, SheetColors::SheetLine, 2, cx, H / 2.0, W, H);
 }
 
@@ -296,42 +294,48 @@ void rectangle2(TCadDraw &cad2, std::uint32_t fill, std::uint32_t line, int draw
     line2(cad2, line, right, top, left, top);
 }
 
-void draw_little_cone(TCadDraw &cad2, float r, float R, float A, double X, double Y)
+void draw_little_cone(TCadDraw &cad2, double r, double R, double A, double X, double Y)
 {
-    if (!(R > r) || !(A >= 1.0f))
+    if (!(R > r) || !(A >= 1.0))
         return;
     const double a1 = 90.0 - A / 2.0;
     const double a2 = 90.0 + A / 2.0;
-    const double c = std::cos(cone_radians(a1));
-    const double s = std::sin(cone_radians(a1));
+    // (cos a1, sin a1) as the dimensioned drawing takes it.
+    const double c = std::sin(cone_radians(A / 2.0));
+    const double s = std::cos(cone_radians(A / 2.0));
     arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, R);
     arc2(cad2, 1, SheetColors::Piece, X, Y, a1, a2, r);
     line2(cad2, SheetColors::Piece, X + r * c, Y + r * s, X + R * c, Y + R * s);
     line2(cad2, SheetColors::Piece, X - r * c, Y + r * s, X - R * c, Y + R * s);
-    if (Mycone.Overlap > 0.0f) {
+    if (Mycone.Overlap > 0.0) {
         const TDLine &ol = Mycone.OverlapLine;
         line2(cad2, SheetColors::Overlap, X + ol.Point1.x, Y + ol.Point1.y, X + ol.Point2.x, Y + ol.Point2.y);
         line2(cad2, SheetColors::Overlap, X - ol.Point1.x, Y + ol.Point1.y, X - ol.Point2.x, Y + ol.Point2.y);
     }
 }
 
-float get_stack_y(const TDPoint &P, double d)
+double get_stack_y(const TDPoint &P, double d)
 {
-    TDLine line{P, TDPoint{P.x, d, P.z}};
-    TDArc circle;
-    circle.r = d;
-    circle.sa = 0.0;
-    circle.ea = 360.0;
-    TDPoint found;
-    if (coneCalc().PointLineArc(line, circle, TDPoint{P.x, d, 0.0}, found) != 0)
-        return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(found.y);
+    // The upper crossing of the vertical through P with the circle, in
+    // closed form: sqrt(d^2 - x^2) taken as (d - |x|)(d + |x|), which keeps
+    // its digits where the vertical nearly touches the circle, for a part
+    // of any size.
+    const double x = std::fabs(P.x);
+    if (!(x < d))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::sqrt((d - x) * (d + x));
+}
+
+void fit_drawing(TCadDraw &cad)
+{
+    cad.SetExtents();
+    cad.ZoomAll();
 }
 
 void zoom_all(int which, TCadDraw &cad1, TCadDraw &cad2)
 {
     if (which == 1)
-        fit(cad1);
+        fit_drawing(cad1);
     else if (which == 2)
-        fit(cad2);
+        fit_drawing(cad2);
 }

@@ -54,12 +54,12 @@ QString sheet_cap_text(const QString &sheet, std::int64_t drawn, std::int64_t pi
 // clearances brought to model size here). Returns the number of copies that
 // fit (exact in 64 bits); at most MaxDrawnSheetPieces of them are drawn, and
 // their number goes to drawnCopies when given.
-std::int64_t draw_sheet(TCadDraw &cad2, float W, float H, float r, float R, float A, float WX, float h0, float E,
-                        std::int64_t *drawnCopies = nullptr);
+std::int64_t draw_sheet(TCadDraw &cad2, double W, double H, double r, double R, double A, double WX, double h0,
+                        double E, std::int64_t *drawnCopies = nullptr);
 
 // The sheet of width W and height H standing on y = 0: left of x = 0 when E
 // is 0, right of it otherwise.
-void draw_sheet_up_down(TCadDraw &cad2, float W, float H, float E);
+void draw_sheet_up_down(TCadDraw &cad2, double W, double H, double E);
 
 // A filled rectangle centred on (cx, cy) with its four sides drawn in the
 // line colour; only for drawing number 2 (the sheet drawing).
@@ -69,12 +69,17 @@ void rectangle2(TCadDraw &cad2, std::uint32_t fill, std::uint32_t line, int draw
 // One copy of the sector with its apex at (X, Y), on layer 1, with the
 // record's overlap lines when there is an overlap; nothing when R is not
 // above r or A is below 1 degree.
-void draw_little_cone(TCadDraw &cad2, float r, float R, float A, double X, double Y);
+void draw_little_cone(TCadDraw &cad2, double r, double R, double A, double X, double Y);
 
 // The height at which the vertical line through P meets the circle of radius
 // d about the origin (above the origin): sqrt(d^2 - P.x^2) for |P.x| < d. A
-// quiet NaN when the line misses the circle.
-float get_stack_y(const TDPoint &P, double d);
+// quiet NaN when the line does not cross the circle (|P.x| >= d).
+double get_stack_y(const TDPoint &P, double d);
+
+// Fits a drawing to its elements: its extents are measured again (making
+// elements only widens them and removing them leaves them as they were), so
+// the fit is that of what it holds now, then it is zoomed to them.
+void fit_drawing(TCadDraw &cad);
 
 // Fits the flat-pattern drawing (1) or the sheet drawing (2) to its
 // contents; any other value does nothing.

@@ -36,14 +36,14 @@ int setting(const QStringList &fields, int index, int lo, int hi)
 
 bool finite_record(const TConeData &c)
 {
-    const float values[] = {c.TopAngle,       c.BottomAngle,     c.TopDiameter,      c.BottomDiameter,
-                            c.ConeHeight,     c.TopShift,        c.SeamAngle,        c.SideAngle,
-                            c.TopEllipseWidth, c.BottomEllipseWidth, c.SideLength,   c.Overlap,
-                            c.AngleA,         c.LargeRadius,     c.SmallRadius,      c.WidthXOverlap,
-                            c.HeightYOverlap, c.WidthX,          c.HeightY,          c.InnerCord,
-                            c.OuterCord,      c.InnerCordOverlap, c.OuterCordOverlap, c.SheetWidth,
-                            c.SheetHeight,    c.YClearance,      c.XClearance};
-    for (float v : values)
+    const double values[] = {c.TopAngle,       c.BottomAngle,     c.TopDiameter,      c.BottomDiameter,
+                             c.ConeHeight,     c.TopShift,        c.SeamAngle,        c.SideAngle,
+                             c.TopEllipseWidth, c.BottomEllipseWidth, c.SideLength,   c.Overlap,
+                             c.AngleA,         c.LargeRadius,     c.SmallRadius,      c.WidthXOverlap,
+                             c.HeightYOverlap, c.WidthX,          c.HeightY,          c.InnerCord,
+                             c.OuterCord,      c.InnerCordOverlap, c.OuterCordOverlap, c.SheetWidth,
+                             c.SheetHeight,    c.YClearance,      c.XClearance};
+    for (double v : values)
         if (!std::isfinite(v))
             return false;
     const double line[] = {c.OverlapLine.Point1.x, c.OverlapLine.Point1.y, c.OverlapLine.Point2.x,
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         const QString name = QString::fromLatin1(row.name);
         bool ok = true;
-        const float v = myparse(name, &ok);
+        const double v = myparse(name, &ok);
         fuzz_check(std::isfinite(v), "a committed reading is finite");
         if (!ok)
             fuzz_check(v == 0.0f, "a committed reading that fails gives 0");

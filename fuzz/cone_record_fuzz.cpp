@@ -97,10 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Clear_Mycone_Data();
     clear_all_drawing_display();
     TConeData c;
-    for (float *f : {&c.TopAngle, &c.BottomAngle, &c.TopDiameter, &c.BottomDiameter, &c.ConeHeight,
+    for (double *f : {&c.TopAngle, &c.BottomAngle, &c.TopDiameter, &c.BottomDiameter, &c.ConeHeight,
                      &c.TopShift, &c.SeamAngle, &c.SideAngle, &c.TopEllipseWidth, &c.BottomEllipseWidth,
                      &c.SideLength, &c.Overlap, &c.SheetWidth, &c.SheetHeight, &c.YClearance, &c.XClearance})
-        *f = static_cast<float>(in.number());
+        *f = in.number();
     Mycone = c;
 
     TCadDraw &cad1 = ui.cadDraw(QStringLiteral("CadDraw1"));

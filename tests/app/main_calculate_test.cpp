@@ -330,15 +330,24 @@ TEST_F(MainCalculateTest, FlatPatternPdfLeavesTheWindowAsItWas)
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join('\n').toStdString();
 }
 
-// A pattern too small for the sheet to count (0.001 / 1E5 / 1) is written on
-// both sheets and reported once per Calculate.
-TEST_F(MainCalculateTest, NoConesDefinedIsReportedOncePerCalculate)
+// Repaired fault: 0.001 / 1E5 / 1 once derived a negative small radius (the
+// large radius less the slant, two nearly equal numbers), so the sheet found
+// no pattern and said "No Cones Defined" at every Calculate. Its small
+// radius is the top radius over the sine of the half apex angle, 0.0005; the
+// 2E5 wide sector fits neither sheet and nothing is reported.
+TEST_F(MainCalculateTest, TinyTopOnAHugeBottomIsASectorThatFitsNoSheet)
 {
     calculated({"0.001/1E5/1", {{"TopDiameter", "0.001"}, {"BottomDiameter", "1E5"}, {"ConeHeight", "1"}}});
-    EXPECT_EQ(seam.messages.count(QStringLiteral("No Cones Defined|")), 1) << seam.messages.join('\n').toStdString();
-    seam.messages.clear();
-    MainForm->CalculateMenu->trigger();
-    EXPECT_EQ(seam.messages.count(QStringLiteral("No Cones Defined|")), 1) << seam.messages.join('\n').toStdString();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join('\n').toStdString();
+        EXPECT_EQ(MainForm->findChild<QLabel *>("SmallRadius")->text(), ".0005");
+        EXPECT_EQ(MainForm->findChild<QLabel *>("SheetLabel")->text(),
+                  "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
+        EXPECT_GT(sheet().Elements().Count(), 0);
+        MainForm->CalculateMenu->trigger();
+        settle();
+    }
 }
 
 // The bend angle label and the 3D view's end grids follow the part after

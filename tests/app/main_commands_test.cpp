@@ -395,7 +395,7 @@ TEST_F(MainCommandsTest, CommitDispatchOnFieldNumbers)
         int field;
         TCommitEdit *edit;
         const char *typed;
-        float TConeData::*member;
+        double TConeData::*member;
         float stored;
         const char *shown;
     };
@@ -433,12 +433,12 @@ TEST_F(MainCommandsTest, CommitDispatchOnFieldNumbers)
     EXPECT_FLOAT_EQ(Mycone.TopDiameter, 0.0f);
     MainForm->TopDiameter->setText("2*30");
     store_committed_edit(2);
-    EXPECT_EQ(Mycone.TopDiameter, 2.3622048f);
+    EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 60.0 * 0.0393700787401575);
 
     // Numbers no edit carries change nothing.
     for (int field : {0, 6, 17, -1}) {
         EXPECT_FALSE(store_committed_edit(field)) << field;
-        EXPECT_EQ(Mycone.TopDiameter, 2.3622048f);
+        EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 60.0 * 0.0393700787401575);
     }
 }
 

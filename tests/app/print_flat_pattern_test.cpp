@@ -63,8 +63,8 @@ std::vector<Page> pagesOf(const std::string &pdf)
 
 std::string pathOf(const TPrintLine &l, const TPrintTile &t)
 {
-    auto px = [&t](float x) { return pdf_float_to_text((x - t.Left) * 72.0f + 18.0f); };
-    auto py = [&t](float y) { return pdf_float_to_text((y - t.Bottom) * 72.0f + 18.0f); };
+    auto px = [&t](double x) { return pdf_float_to_text((x - t.Left) * 72.0 + 18.0); };
+    auto py = [&t](double y) { return pdf_float_to_text((y - t.Bottom) * 72.0 + 18.0); };
     return px(l.X1) + " " + py(l.Y1) + " m\r\n" + px(l.X2) + " " + py(l.Y2) + " l\r\n";
 }
 
@@ -152,11 +152,11 @@ protected:
         }
         // The tiles cover every line.
         for (const TPrintLine &l : lines) {
-            for (float x : {l.X1, l.X2}) {
+            for (double x : {l.X1, l.X2}) {
                 EXPECT_GE(x, layout.Tiles.front().Left);
                 EXPECT_LE(x, layout.Tiles.back().Right);
             }
-            for (float y : {l.Y1, l.Y2}) {
+            for (double y : {l.Y1, l.Y2}) {
                 EXPECT_LE(y, layout.Tiles.front().Top);
                 EXPECT_GE(y, layout.Tiles.back().Bottom);
             }

@@ -175,6 +175,49 @@ TEST_F(ConeDevelop, InclinedTopDevelopsRadially)
     EXPECT_NEAR(second.length(), first.length(), 1e-4);
 }
 
+// Repaired fault: the developed points were placed in 32-bit floats about an
+// apex in 32 bits. A nearly straight cone's pattern lies far from its apex
+// (40 / 40.024 / 80: 133,000 units out), where that moved its points by
+// hundredths of a unit and its straight edges off the slant of 80. Every
+// developed point of a right cone, nearly straight, nearly flat or plain,
+// now lies at its true distance from the apex and at its angle, and both
+// straight edges are the true slant.
+TEST_F(ConeDevelop, RadialDevelopmentIsTrueAtAnyProportion)
+{
+    const Part parts[] = {{.T = 40, .B = 40.024f, .H = 80}, {.T = 4, .B = 100, .H = 0.0048f}, {.T = 6, .B = 10, .H = 4}};
+    for (const Part &p : parts) {
+        SCOPED_TRACE(testing::Message() << p.T << " / " << p.B << " / " << p.H);
+        set_part(p);
+        TDevelopmentPlan plan;
+        const TFlatPattern pattern = developed_pattern(&plan);
+        ASSERT_EQ(plan.kind, TDevelopment::Radial);
+        ASSERT_FALSE(pattern.empty());
+        // The frustum's own figures: run d, slant, sine of the half apex
+        // angle, the radii and the sector angle.
+        const double d = (double(p.B) - double(p.T)) / 2.0;
+        const double slant = std::hypot(d, double(p.H));
+        const double s = d / slant;
+        const double r = p.T / 2.0 / s, R = p.B / 2.0 / s, A = 360.0 * s;
+        EXPECT_NEAR(pattern.flatAngle, A, 1e-12 * A);
+        const std::size_t n = pattern.top.size() - 1;
+        for (std::size_t i = 0; i <= n; ++i) {
+            const double a = A * double(i) / double(n) / Deg;
+            for (const auto &[point, radius] : {std::pair{pattern.top[i], r}, std::pair{pattern.bottom[i], R}}) {
+                EXPECT_NEAR(point.x, radius * std::cos(a), 2e-7 * radius) << i;
+                EXPECT_NEAR(point.y, radius * std::sin(a), 2e-7 * radius) << i;
+            }
+            EXPECT_NEAR(std::hypot(pattern.bottom[i].x - pattern.top[i].x, pattern.bottom[i].y - pattern.top[i].y),
+                        slant, 2e-7 * slant)
+                << i;
+        }
+        plot_shape(cad);
+        const std::vector<Seg> outline = lines(DevelopLayers::Outline, DevelopColors::Outline);
+        ASSERT_GE(outline.size(), 2u);
+        for (const Seg &edge : {outline[outline.size() - 2], outline.back()})
+            EXPECT_NEAR(edge.length(), slant, 2e-7 * slant);
+    }
+}
+
 TEST_F(ConeDevelop, RadialOverlapEdgesLieHalfTheOverlapOutside)
 {
     const struct {

@@ -345,7 +345,7 @@ TEST_F(ConeFlatPattern, SimilarEllipsesSeamAtTheApex)
     TDevelopmentPlan plan;
     const TFlatPattern pattern = developed_pattern(&plan);
     ASSERT_EQ(plan.kind, TDevelopment::ApexWalk);
-    EXPECT_NEAR(plan.apex.Y, -16.0, 1e-5);
+    EXPECT_NEAR(plan.apex.y, -16.0, 1e-5);
     plot_shape(cad);
     EXPECT_NEAR(FlatAngle, pattern.flatAngle, 1e-3);
     const auto seam = lines_on(DevelopLayers::Seam);
@@ -400,8 +400,10 @@ TEST_F(ConeFlatPattern, SmallAndShortPartsRollUp)
             EXPECT_NEAR(pattern.flatAngle, c.flatAngle, 2e-3);
             ASSERT_EQ(pattern.top.size(), std::size_t(n + 1));
 
-            const TestPart part{.T = Mycone.TopDiameter, .B = Mycone.BottomDiameter, .H = Mycone.ConeHeight,
-                                .topAngle = Mycone.TopAngle};
+            const TestPart part{.T = static_cast<float>(Mycone.TopDiameter),
+                                .B = static_cast<float>(Mycone.BottomDiameter),
+                                .H = static_cast<float>(Mycone.ConeHeight),
+                                .topAngle = static_cast<float>(Mycone.TopAngle)};
             const Rings ref = part_rings(part, n);
             EXPECT_NEAR(curve_length(pattern.top) / ring_length(ref.top), 1.0, RollUpTolerance);
             EXPECT_NEAR(curve_length(pattern.bottom) / ring_length(ref.bottom), 1.0, RollUpTolerance);

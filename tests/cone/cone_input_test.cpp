@@ -2,6 +2,7 @@
 // format of the cone model.
 #include "ConeGlobals.h"
 #include "ConeModelFakeUi.h"
+#include "ConeEditCommit.h"
 
 #include "ConeOps.h"
 #include "ConeOps2.h"
@@ -93,7 +94,7 @@ TEST_F(ConeInput, UnitsNamesLabelsAndConversions)
         EXPECT_NEAR(from_inch(c.inches / 10.0f), c.typed, 2e-5f) << c.index;
     }
     ui.units = 2;
-    EXPECT_EQ(inch(60.0f), 2.3622048f); // 60 x 0.0393700787401575, as a Single
+    EXPECT_DOUBLE_EQ(inch(60.0), 60.0 * 0.0393700787401575); // in 64 bits
 }
 
 TEST_F(ConeInput, ScalingThresholdsAndScaledFields)
@@ -338,6 +339,26 @@ TEST_F(ConeInput, NegativeLengthsAreBadNumbersInBothReaders)
         EXPECT_EQ(ok, !c.reported);
         EXPECT_EQ(ui.boxes, c.reported ? QStringList{QStringLiteral("Bad Number in ") + edit} : QStringList());
         EXPECT_TRUE(ui.plain.isEmpty());
+    }
+}
+
+// Repaired fault: a committed edit was read into a 32-bit float and shown
+// again from it, so 12345.6789 typed into the bottom diameter and committed
+// showed 12345.6787, which the next calculation then took. The edit shows
+// what was typed, in the display format, and the record holds it.
+TEST_F(ConeInput, ACommittedLengthKeepsItsDigits)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"12345.6789", "12345.6789"}, {"98765.4321", "98765.4321"}, {"999999.9999", "999999.9999"},
+                 {"3.14159265", "3.1416"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.texts["BottomDiameter"] = QString::fromLatin1(c.typed);
+        ASSERT_TRUE(store_committed_edit(4));
+        EXPECT_EQ(ui.texts["BottomDiameter"], c.shown);
+        EXPECT_EQ(Mycone.BottomDiameter, std::strtod(c.typed, nullptr));
     }
 }
 

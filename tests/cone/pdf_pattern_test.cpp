@@ -79,6 +79,19 @@ TEST(PdfPattern, OneLineGivesTheExactFile)
     checkOutside(pdf, 1);
 }
 
+// Repaired fault: tiles and lines were held in 32-bit floats, which moved a
+// line of a pattern lying far from the origin (a nearly straight cone's,
+// developed about its far apex) by a third of a point on the page. A line
+// 1.333 units long at x = 133400 keeps its length to the last decimal.
+TEST(PdfPattern, LinesFarFromTheOriginKeepTheirPlace)
+{
+    TPrintLayout layout = layoutOf(133400.123, 80000.5, 133401.456, 80002.25);
+    ASSERT_EQ(layout.Tiles.size(), 1u);
+    const std::string pdf = pdf_file_text(layout, {{133400.123, 80000.5, 133401.456, 80002.25}});
+    // (1.333 * 72 + 18, 10.5 * 72 + 18) from (18, 8.75 * 72 + 18).
+    EXPECT_NE(pdf.find("\r\n18 648 m\r\n113.976 774 l\r\nS\r\n"), std::string::npos) << pdf;
+}
+
 TEST(PdfPattern, ColumnsAndRows)
 {
     const struct {
