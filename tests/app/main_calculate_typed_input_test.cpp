@@ -167,7 +167,25 @@ TEST_F(MainCalculateTypedInputTest, EachF2OpensOneMessageWindow)
     ASSERT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
     key(Qt::Key_F2);
     settle();
-    EXPECT_EQ(boxes.titles.size(), 1) << boxes.titles.join(", ").toStdString();
+    // The part is a thin sector that fits no sheet: counted, no message.
+    EXPECT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
+    EXPECT_EQ(MainForm->SheetLabel->text(), "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
+
+    // The same keys for a cone too steep to develop (a flat angle below one
+    // degree): one message, with the height's commit taken before it.
+    MainForm->ClearMenu->trigger();
+    MainForm->SheetWidth->setText("48");
+    MainForm->SheetHeight->setText("96");
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), MainForm->TopDiameter);
+    keys("1");
+    key(Qt::Key_Tab);
+    keys("2");
+    key(Qt::Key_Tab);
+    keys("1000");
+    key(Qt::Key_F2);
+    settle();
+    EXPECT_EQ(boxes.titles.join(", ").toStdString(), "Error: Flat angle is less than 1 degree");
     EXPECT_EQ(boxes.mostOpen, 1);
 
     // Bottom Angle 96 and F2.
