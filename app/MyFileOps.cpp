@@ -1,6 +1,5 @@
 #include "MyFileOps.h"
 
-#include "CadFileCommon.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
 #include "MyMessage.h"
@@ -179,11 +178,6 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
         return std::nullopt;
     }
     return bytes;
-}
-
-bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
-{
-    return save_file_bytes(path, bytes.constData(), bytes.size(), error);
 }
 
 bool RunFile(const QString &path) { return modalSeam().openFile(path); }

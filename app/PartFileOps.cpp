@@ -6,6 +6,7 @@
 #include "ConeTypes.h"
 #include "ConeUi.h"
 #include "ConeView3D.h"
+#include "FileSave.h"
 #include "MainUnit.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
@@ -68,7 +69,7 @@ bool save_cone_file(const QString &fileName)
         return false;
     }
     QString error;
-    if (!writeFileBytes(path, *bytes, &error)) {
+    if (!save_file_bytes(path, *bytes, &error)) {
         reportSaveFault(path, error);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "ConeCalculate.h"
 #include "ConeOps.h"
 #include "DialogPlacement.h"
+#include "FileSave.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
 #include "MyMessage.h"
@@ -149,7 +150,7 @@ bool TSettingsForm::save_settings()
     if (!bytes)
         return fail(QStringLiteral("The last part file's path holds a line break, which the file cannot keep."));
     QString error;
-    if (!writeFileBytes(path, *bytes, &error))
+    if (!save_file_bytes(path, *bytes, &error))
         return fail(error);
     return true;
 }

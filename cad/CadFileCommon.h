@@ -33,15 +33,6 @@ enum : std::int32_t {
     iuCentimetre = 10,
 };
 
-// Writes bytes to a file atomically, through a temporary file beside it
-// (QSaveFile). The bytes go to the system without a buffer, and every write
-// and the sync are checked, so a failed write (a full disk) is seen before
-// the temporary file would replace the old one.
-// Either the file then holds all the bytes, or the previous file (or none)
-// stays byte for byte, no temporary file is left, and *reason holds the
-// system's reason ("No space left on device").
-bool save_file_bytes(const QString &path, const char *data, qint64 size, QString *reason);
-
 // The file kind for a file name, from its extension in any case: ".cdl" CDL,
 // ".igs" and ".iges" IGES, anything else (or none) DXF.
 std::int32_t cad_type_for_filename(const QString &FileName);
