@@ -180,6 +180,11 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
     return bytes;
 }
 
+QString tooBigToKeepText(qint64 maxBytes)
+{
+    return QStringLiteral("The file is larger than %1 MiB; it is left as it is.").arg(maxBytes / (1024 * 1024));
+}
+
 bool RunFile(const QString &path) { return modalSeam().openFile(path); }
 
 QStringList helpFileCandidates(const QString &bundleFolder)

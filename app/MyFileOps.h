@@ -56,6 +56,10 @@ bool confirmReplace(const QString &path);
 // Reads at most maxBytes + 1 bytes of a file (so a caller can tell a file
 // above the limit); nothing, with the reason in *error, when it cannot be read.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error);
+// Why a file larger than maxBytes, which was not read whole, is not written
+// over: "The file is larger than 16 MiB; it is left as it is."
+QString tooBigToKeepText(qint64 maxBytes);
+
 // Opens a file with the desktop's default application (through the modal
 // seam, never a shell).
 bool RunFile(const QString &path);

@@ -65,7 +65,7 @@ bool save_cone_file(const QString &fileName)
     const auto bytes =
         write_part_file(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), inputs);
     if (!bytes) {
-        reportSaveFault(path, QStringLiteral("A value holds a line break, which the file cannot keep."));
+        reportSaveFault(path, tooBigToKeepText(PartFileMaxBytes));
         return false;
     }
     QString error;
