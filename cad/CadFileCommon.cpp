@@ -345,6 +345,18 @@ void fix_circle(double &x, double &y, double &z, int view, int &newview)
     }
 }
 
+TLineReader::TLineReader(std::string_view Bytes) : FBytes(Bytes)
+{
+    const std::size_t first = Bytes.find_first_of("\r\n");
+    if (first == std::string_view::npos)
+        return;
+    for (const std::string_view end : {std::string_view("\r\r\n"), std::string_view("\n\r")})
+        if (Bytes.substr(first, end.size()) == end) {
+            FEnd = end;
+            return;
+        }
+}
+
 bool TLineReader::next(std::string_view &Line)
 {
     if (FPos >= FBytes.size())
@@ -357,7 +369,9 @@ bool TLineReader::next(std::string_view &Line)
         ++i;
     Line = FBytes.substr(start, i - start);
     if (i < n) {
-        if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
+        if (!FEnd.empty() && FBytes.substr(i, FEnd.size()) == FEnd)
+            i += FEnd.size();
+        else if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
             i += 2;
         else
             ++i;

@@ -82,16 +82,20 @@ std::int32_t trunc_int(double v);
 // Re-orients a circle read from a CDL file onto another view's plane.
 void fix_circle(double &x, double &y, double &z, int view, int &newview);
 
-// Splits bytes into lines: a line ends at LF, CR, or a CR LF pair.
+// Splits bytes into lines: a line ends at LF, CR, or a CR LF pair. A file
+// whose first line ends in LF CR, or in CR CR LF (a CR LF file converted to
+// CR LF once more), ends its lines so: such a pair or triple is one line end,
+// and the file reads as the same file with LF ends (an empty line stays one).
 class TLineReader {
 public:
-    explicit TLineReader(std::string_view Bytes) : FBytes(Bytes) {}
+    explicit TLineReader(std::string_view Bytes);
     bool next(std::string_view &Line);
     bool atEnd() const { return FPos >= FBytes.size(); }
 
 private:
     std::string_view FBytes;
     std::size_t FPos = 0;
+    std::string_view FEnd; // the file's own line end of two or three bytes, if any
 };
 
 // ---- elements -----------------------------------------------------------------
