@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString AllFiles = QStringLiteral("All Files (*.*)|*.*");
@@ -171,11 +173,23 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
             *error = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
+    // Up to one byte beyond the limit, in blocks of about the file's size: a
+    // small file takes no buffer of the limit's size.
+    const qint64 limit = maxBytes + 1;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const qsizetype have = bytes.size();
+        const qint64 want = std::min(limit - have, std::max<qint64>(file.size() - have + 1, 64 * 1024));
+        bytes.resize(have + static_cast<qsizetype>(want));
+        const qint64 got = file.read(bytes.data() + have, want);
+        if (got < 0 || file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = file.errorString();
+            return std::nullopt;
+        }
+        bytes.resize(have + static_cast<qsizetype>(got));
+        if (got == 0)
+            break;
     }
     return bytes;
 }
