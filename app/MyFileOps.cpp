@@ -1,6 +1,5 @@
 #include "MyFileOps.h"
 
-#include "CadFileCommon.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
 #include "MyMessage.h"
@@ -10,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,18 +173,30 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
             *error = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
+    // Up to one byte beyond the limit, in blocks of about the file's size: a
+    // small file takes no buffer of the limit's size.
+    const qint64 limit = maxBytes + 1;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const qsizetype have = bytes.size();
+        const qint64 want = std::min(limit - have, std::max<qint64>(file.size() - have + 1, 64 * 1024));
+        bytes.resize(have + static_cast<qsizetype>(want));
+        const qint64 got = file.read(bytes.data() + have, want);
+        if (got < 0 || file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = file.errorString();
+            return std::nullopt;
+        }
+        bytes.resize(have + static_cast<qsizetype>(got));
+        if (got == 0)
+            break;
     }
     return bytes;
 }
 
-bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
+QString tooBigToKeepText(qint64 maxBytes)
 {
-    return save_file_bytes(path, bytes.constData(), bytes.size(), error);
+    return QStringLiteral("The file is larger than %1 MiB; it is left as it is.").arg(maxBytes / (1024 * 1024));
 }
 
 bool RunFile(const QString &path)

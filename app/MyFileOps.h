@@ -56,10 +56,9 @@ bool confirmReplace(const QString &path);
 // Reads at most maxBytes + 1 bytes of a file (so a caller can tell a file
 // above the limit); nothing, with the reason in *error, when it cannot be read.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error);
-// Writes a file atomically (save_file_bytes): either all the bytes are kept,
-// or the previous file stays byte for byte and *error holds the system's
-// reason (a full disk gives "No space left on device").
-bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error);
+// Why a file larger than maxBytes, which was not read whole, is not written
+// over: "The file is larger than 16 MiB; it is left as it is."
+QString tooBigToKeepText(qint64 maxBytes);
 
 // Opens a file with the desktop's default application (through the modal
 // seam, never a shell). When that fails (no application for the type, or it

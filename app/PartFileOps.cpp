@@ -6,6 +6,7 @@
 #include "ConeTypes.h"
 #include "ConeUi.h"
 #include "ConeView3D.h"
+#include "FileSave.h"
 #include "MainUnit.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
@@ -64,11 +65,11 @@ bool save_cone_file(const QString &fileName)
     const auto bytes =
         write_part_file(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), inputs);
     if (!bytes) {
-        reportSaveFault(path, QStringLiteral("A value holds a line break, which the file cannot keep."));
+        reportSaveFault(path, tooBigToKeepText(PartFileMaxBytes));
         return false;
     }
     QString error;
-    if (!writeFileBytes(path, *bytes, &error)) {
+    if (!save_file_bytes(path, *bytes, &error)) {
         reportSaveFault(path, error);
         return false;
     }

@@ -6,7 +6,8 @@
 
 // Writes the current inputs (unit, edit texts, seam angle, the path of the
 // part file before this save) into the file; a bare file name goes into
-// DataFolder. Other sections and keys of a present file stay. On success
+// DataFolder. Other sections and keys of a present file stay (a file above
+// 16 MiB, which is not read whole, is not written over). On success
 // the caption, PartBaseName and CurrentConeFile follow the file; a failed
 // save is reported with path and reason, keeps the previous file and changes
 // neither caption nor CurrentConeFile.

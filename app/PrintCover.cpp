@@ -167,5 +167,7 @@ void Print_cover()
         if (drawings.sheetFactor > 0.0)
             sheet.PrintCad(drawings.sheet.drawingStart, static_cast<float>(drawingScale * drawings.sheetFactor));
     }
-    session.EndDoc();
+    // A printer that writes a file saves it now, whole or not at all.
+    if (!session.EndDoc())
+        MyMessage(QStringLiteral("Can't Save Data Sheet"), session.OutputFile() + QLatin1Char('\n') + session.Error(), 0);
 }

@@ -7,6 +7,7 @@
 #include "ConeRings.h"
 #include "ConeTypes.h"
 #include "ConeUi.h"
+#include "FileSave.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
 #include "MyMessage.h"
@@ -86,7 +87,7 @@ TPrintOutcome write_flat_pattern_pdf(const QString &path, QString *error, TPrint
         const std::string text = pdf_file_text(layout, printable_lines(cad.Elements()));
         if (layout.usedPages() == 0)
             outcome = TPrintOutcome::NoPattern;
-        else if (writeFileBytes(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), error))
+        else if (save_file_bytes(path, text.data(), static_cast<qint64>(text.size()), error))
             outcome = TPrintOutcome::Written;
         else
             outcome = TPrintOutcome::WriteFailed;

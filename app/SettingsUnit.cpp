@@ -3,6 +3,7 @@
 #include "ConeCalculate.h"
 #include "ConeOps.h"
 #include "DialogPlacement.h"
+#include "FileSave.h"
 #include "MyAppData.h"
 #include "MyFileOps.h"
 #include "MyMessage.h"
@@ -138,16 +139,13 @@ bool TSettingsForm::save_settings()
         const auto bytes = readFileBytes(path, SettingsMaxBytes, &error);
         if (!bytes)
             return fail(error + QStringLiteral(" The file is left as it is."));
-        if (static_cast<std::size_t>(bytes->size()) > SettingsMaxBytes)
-            return fail(QStringLiteral("The file is larger than %1 MiB; it is left as it is.")
-                            .arg(SettingsMaxBytes / (1024 * 1024)));
         present = *bytes;
     }
     const auto bytes = write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v);
     if (!bytes)
-        return fail(QStringLiteral("The last part file's path holds a line break, which the file cannot keep."));
+        return fail(tooBigToKeepText(SettingsMaxBytes));
     QString error;
-    if (!writeFileBytes(path, *bytes, &error))
+    if (!save_file_bytes(path, *bytes, &error))
         return fail(error);
     return true;
 }

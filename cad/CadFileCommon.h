@@ -33,15 +33,6 @@ enum : std::int32_t {
     iuCentimetre = 10,
 };
 
-// Writes bytes to a file atomically, through a temporary file beside it
-// (QSaveFile). The bytes go to the system without a buffer, and every write
-// and the sync are checked, so a failed write (a full disk) is seen before
-// the temporary file would replace the old one.
-// Either the file then holds all the bytes, or the previous file (or none)
-// stays byte for byte, no temporary file is left, and *reason holds the
-// system's reason ("No space left on device").
-bool save_file_bytes(const QString &path, const char *data, qint64 size, QString *reason);
-
 // The file kind for a file name, from its extension in any case: ".cdl" CDL,
 // ".igs" and ".iges" IGES, anything else (or none) DXF.
 std::int32_t cad_type_for_filename(const QString &FileName);
@@ -91,16 +82,20 @@ std::int32_t trunc_int(double v);
 // Re-orients a circle read from a CDL file onto another view's plane.
 void fix_circle(double &x, double &y, double &z, int view, int &newview);
 
-// Splits bytes into lines: a line ends at LF, CR, or a CR LF pair.
+// Splits bytes into lines: a line ends at LF, CR, or a CR LF pair. A file
+// whose first line ends in LF CR, or in CR CR LF (a CR LF file converted to
+// CR LF once more), ends its lines so: such a pair or triple is one line end,
+// and the file reads as the same file with LF ends (an empty line stays one).
 class TLineReader {
 public:
-    explicit TLineReader(std::string_view Bytes) : FBytes(Bytes) {}
+    explicit TLineReader(std::string_view Bytes);
     bool next(std::string_view &Line);
     bool atEnd() const { return FPos >= FBytes.size(); }
 
 private:
     std::string_view FBytes;
     std::size_t FPos = 0;
+    std::string_view FEnd; // the file's own line end of two or three bytes, if any
 };
 
 // ---- elements -----------------------------------------------------------------

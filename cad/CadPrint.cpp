@@ -1,7 +1,15 @@
 #include "CadPrint.h"
 
+#include "FileSave.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 TPrintSession *currentSession = nullptr;
@@ -27,6 +35,12 @@ QPrinter *TPrintSession::Printer() const
     return FDevice.devType() == QInternal::Printer ? static_cast<QPrinter *>(&FDevice) : nullptr;
 }
 
+QString TPrintSession::OutputFile() const
+{
+    const QPrinter *printer = Printer();
+    return printer ? printer->outputFileName() : QString();
+}
+
 void TPrintSession::SetTitle(const QString &Value)
 {
     FTitle = Value;
@@ -34,9 +48,14 @@ void TPrintSession::SetTitle(const QString &Value)
         printer->setDocName(Value);
 }
 
-int TPrintSession::PageWidth() const { return FDevice.width(); }
+QPaintDevice &TPrintSession::PaintDevice() const
+{
+    return FFileDocument ? static_cast<QPaintDevice &>(*FFileDocument) : FDevice;
+}
 
-int TPrintSession::PageHeight() const { return FDevice.height(); }
+int TPrintSession::PageWidth() const { return PaintDevice().width(); }
+
+int TPrintSession::PageHeight() const { return PaintDevice().height(); }
 
 int TPrintSession::Resolution() const
 {
@@ -51,11 +70,31 @@ bool TPrintSession::BeginDoc()
         FError = QStringLiteral("A document is already open on the printer.");
         return false;
     }
+    const QString file = OutputFile();
+    if (!file.isEmpty()) {
+        // The page goes to memory first; only a missing folder is known now.
+        const QFileInfo folder(QFileInfo(file).path());
+        if (!folder.isDir()) {
+            FError = QStringLiteral("The document could not be written to %1: %2")
+                         .arg(file, QString::fromLocal8Bit(std::strerror(folder.exists() ? ENOTDIR : ENOENT)));
+            return false;
+        }
+        const QPrinter &printer = *Printer();
+        FFileBuffer = std::make_unique<QBuffer>();
+        FFileBuffer->open(QIODevice::WriteOnly);
+        FFileDocument = std::make_unique<QPdfWriter>(FFileBuffer.get());
+        FFileDocument->setPdfVersion(printer.pdfVersion());
+        FFileDocument->setResolution(printer.resolution());
+        FFileDocument->setPageLayout(printer.pageLayout());
+        FFileDocument->setTitle(printer.docName());
+        FFileDocument->setCreator(printer.creator());
+    }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&FDevice)) {
+    if (!painter->begin(&PaintDevice())) {
+        DropFileDocument();
         FError = QStringLiteral("The printer could not begin the document.");
-        if (const QPrinter *printer = Printer(); printer && !printer->outputFileName().isEmpty())
-            FError = QStringLiteral("The document could not be written to %1.").arg(printer->outputFileName());
+        if (!file.isEmpty())
+            FError = QStringLiteral("The document could not be written to %1.").arg(file);
         return false;
     }
     FError.clear();
@@ -64,18 +103,38 @@ bool TPrintSession::BeginDoc()
     return true;
 }
 
-void TPrintSession::EndDoc()
+bool TPrintSession::EndDoc()
 {
     if (FPainter && FPainter->isActive())
         FPainter->end();
     FPainter.reset();
+    if (!FFileDocument)
+        return true;
+    const QByteArray bytes = FFileBuffer->data();
+    DropFileDocument();
+    QString reason;
+    if (!save_file_bytes(OutputFile(), bytes, &reason)) {
+        FError = reason;
+        return false;
+    }
+    FError.clear();
+    return true;
+}
+
+void TPrintSession::DropFileDocument()
+{
+    FFileDocument.reset();
+    FFileBuffer.reset();
 }
 
 void TPrintSession::Abort()
 {
-    if (QPrinter *printer = Printer(); printer && Printing())
+    if (QPrinter *printer = Printer(); printer && Printing() && !FFileDocument)
         printer->abort();
-    EndDoc();
+    if (FPainter && FPainter->isActive())
+        FPainter->end();
+    FPainter.reset();
+    DropFileDocument();
 }
 
 bool TPrintSession::Printing() const { return FPainter && FPainter->isActive(); }

@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -95,24 +97,39 @@ TIniText::TIniText(std::string_view bytes)
     // turn into the file's own mark when that text is read again.
     while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
+    buffer_.assign(bytes);
+    const std::size_t count = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    lines_.reserve(count);
+    kinds_.reserve(count);
+    std::size_t begin = 0;
+    while (begin < buffer_.size()) {
+        const std::size_t lf = buffer_.find('\n', begin);
+        const std::size_t end = lf == std::string::npos ? buffer_.size() : lf;
         // Every CR before the line end goes ("\r\r\n" too): a CR kept at the
         // end of a line would be written as CR LF and read the next time as a
         // line end, so the line would mean something else once written.
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines_.emplace_back(line);
-        if (lf == std::string_view::npos)
+        std::size_t size = end - begin;
+        while (size > 0 && buffer_[begin + size - 1] == '\r')
+            --size;
+        lines_.push_back({begin, size});
+        kinds_.push_back(classify(std::string_view(buffer_).substr(begin, size)));
+        if (lf == std::string::npos)
             break;
-        bytes.remove_prefix(lf + 1);
+        begin = lf + 1;
     }
 }
 
-TIniText::LineKind TIniText::kind(std::size_t line) const
+std::string_view TIniText::line(std::size_t line) const
 {
-    const std::string_view t = ini_trim(lines_.at(line));
+    const Line &l = lines_.at(line);
+    return std::string_view(buffer_).substr(l.begin, l.size);
+}
+
+TIniText::LineKind TIniText::kind(std::size_t line) const { return kinds_.at(line); }
+
+TIniText::LineKind TIniText::classify(std::string_view line)
+{
+    const std::string_view t = ini_trim(line);
     if (t.empty())
         return LineKind::Blank;
     if (t.front() == ';' || t.front() == '#')
@@ -122,6 +139,14 @@ TIniText::LineKind TIniText::kind(std::size_t line) const
     if (keyName(t))
         return LineKind::Key;
     return LineKind::Other;
+}
+
+void TIniText::insertLine(std::size_t at, std::string_view text)
+{
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    lines_.insert(lines_.begin() + offset, Line{buffer_.size(), text.size()});
+    kinds_.insert(kinds_.begin() + offset, classify(text));
+    buffer_.append(text);
 }
 
 std::optional<std::size_t> TIniText::firstOtherLine() const
@@ -137,7 +162,7 @@ std::optional<std::size_t> TIniText::sectionLine(std::string_view section) const
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (kind(i) != LineKind::Section)
             continue;
-        if (ini_same_name(*headerName(lines_[i]), section))
+        if (ini_same_name(*headerName(line(i)), section))
             return i;
     }
     return std::nullopt;
@@ -149,7 +174,7 @@ std::optional<std::size_t> TIniText::keyLine(std::size_t header, std::string_vie
         const LineKind k = kind(i);
         if (k == LineKind::Section)
             break;
-        if (k == LineKind::Key && ini_same_name(*keyName(lines_[i]), key))
+        if (k == LineKind::Key && ini_same_name(*keyName(line(i)), key))
             return i;
     }
     return std::nullopt;
@@ -162,11 +187,11 @@ std::optional<std::string> TIniText::value(std::string_view section, std::string
     const auto header = sectionLine(section);
     if (!header)
         return std::nullopt;
-    const auto line = keyLine(*header, key);
-    if (!line)
+    const auto at = keyLine(*header, key);
+    if (!at)
         return std::nullopt;
-    const std::string &l = lines_[*line];
-    return l.substr(l.find('=') + 1);
+    const std::string_view l = line(*at);
+    return std::string(l.substr(l.find('=') + 1));
 }
 
 bool TIniText::setValue(std::string_view section, std::string_view key, std::string_view value)
@@ -174,20 +199,21 @@ bool TIniText::setValue(std::string_view section, std::string_view key, std::str
     if (value.find_first_of("\r\n") != std::string_view::npos || key.find_first_of("\r\n=") != std::string_view::npos ||
         section.find_first_of("\r\n") != std::string_view::npos)
         return false;
-    std::string line;
-    line.reserve(key.size() + 1 + value.size());
-    line.append(key).append(1, '=').append(value);
+    std::string text;
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append(1, '=').append(value);
 
     auto header = sectionLine(section);
     if (!header) {
         if (!lines_.empty() && kind(lines_.size() - 1) != LineKind::Blank)
-            lines_.emplace_back();
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(std::move(line));
+            insertLine(lines_.size(), {});
+        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        insertLine(lines_.size(), text);
         return true;
     }
     if (const auto at = keyLine(*header, key)) {
-        lines_[*at] = std::move(line);
+        lines_[*at] = Line{buffer_.size(), text.size()};
+        buffer_.append(text);
         return true;
     }
     // After the last key of the section (right after its header when it has
@@ -200,18 +226,32 @@ bool TIniText::setValue(std::string_view section, std::string_view key, std::str
         if (k == LineKind::Key || k == LineKind::Other)
             after = i;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1), std::move(line));
+    insertLine(after + 1, text);
     return true;
 }
 
 std::string TIniText::text() const
 {
     std::size_t size = 0;
-    for (const std::string &l : lines_)
-        size += l.size() + 1;
+    for (const Line &l : lines_)
+        size += l.size + 1;
     std::string out;
     out.reserve(size);
-    for (const std::string &l : lines_)
-        out.append(l).append(1, '\n');
+    for (const Line &l : lines_)
+        out.append(buffer_, l.begin, l.size).append(1, '\n');
     return out;
+}
+
+bool ini_is_one_line(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+
+std::string ini_merge(TIniText ini, std::string_view section, const std::vector<TIniKeyValue> &keys)
+{
+    for (const TIniKeyValue &kv : keys) {
+        if (!kv.value)
+            continue;
+        std::string value = *kv.value;
+        std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
+        ini.setValue(section, kv.key, value);
+    }
+    return ini.text();
 }

@@ -19,7 +19,7 @@
 class TIniText {
 public:
     // What one line of the text is.
-    enum class LineKind { Blank, Comment, Section, Key, Other };
+    enum class LineKind : unsigned char { Blank, Comment, Section, Key, Other };
 
     TIniText() = default;
     // Splits the bytes into lines; never fails (see faults()).
@@ -37,8 +37,9 @@ public:
     // The text as written: each line followed by LF.
     std::string text() const;
 
-    // The lines as read (without their line ends) and their kinds.
-    const std::vector<std::string> &lines() const { return lines_; }
+    // The lines (as read, without their line ends, or as set) and their kinds.
+    std::size_t lineCount() const { return lines_.size(); }
+    std::string_view line(std::size_t line) const;
     LineKind kind(std::size_t line) const;
 
     // The first line (0-based) that is no section, key=value, comment or blank,
@@ -52,8 +53,43 @@ private:
     // header, if present.
     std::optional<std::size_t> keyLine(std::size_t header, std::string_view key) const;
 
-    std::vector<std::string> lines_;
+    // Where the text of a line lies in the buffer. A file of millions of
+    // short lines takes a few bytes per line, not a string each, and the
+    // searches for sections and keys walk the kinds, one byte per line.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t size = 0;
+    };
+
+    static LineKind classify(std::string_view line);
+    // Puts a line of the given text at index at (kept at the end of the buffer).
+    void insertLine(std::size_t at, std::string_view text);
+
+    std::string buffer_; // the bytes read, then the text of each line set
+    std::vector<Line> lines_;
+    std::vector<LineKind> kinds_; // the kind of each line
 };
+
+// The part files and the settings file are read whole up to this size, so
+// that writing keeps all of them; a larger file is not written over.
+inline constexpr std::size_t IniMaxBytes = 16 * 1024 * 1024;
+
+// One key to write: its value, or nothing to leave the key's line as the text
+// holds it (or does not hold it).
+struct TIniKeyValue {
+    std::string_view key;
+    std::optional<std::string> value;
+};
+
+// The one merging writer of the part files and the settings file: the text
+// of the present file (read from any bytes) with the keys of one section set
+// in the order given (see the rules above), as bytes; every line it does not
+// set stays byte for byte. A value is written on one line: its CRs and LFs
+// are dropped.
+std::string ini_merge(TIniText present, std::string_view section, const std::vector<TIniKeyValue> &keys);
+
+// Whether the text holds no CR and no LF.
+bool ini_is_one_line(std::string_view text);
 
 // ASCII case-insensitive comparison.
 bool ini_same_name(std::string_view a, std::string_view b);

@@ -86,40 +86,56 @@ std::string seam_angle_text(double value)
 
 namespace {
 
-// The first fault of the bytes as text, before the section is looked for.
-TPartFileRead textFault(std::string_view bytes, const TIniText *ini)
+// Whether a section header names our section.
+bool isOurSection(const TIniText &ini, std::size_t line)
 {
-    TPartFileRead r;
+    const std::string_view t = ini_trim(ini.line(line));
+    return ini_same_name(ini_trim(t.substr(1, t.size() - 2)), PartFileSection);
+}
+
+// The first fault of the bytes as a part file. The lines of other programs'
+// sections are theirs and may hold anything; the lines before the first
+// section and those of our sections must be text (no NUL, UTF-8) of the INI
+// kinds.
+PartFileFault textFault(std::string_view bytes, const TIniText &ini, std::size_t &faultLine)
+{
     if (bytes.size() > PartFileMaxBytes)
-        r.fault = PartFileFault::TooBig;
-    else if (bytes.find('\0') != std::string_view::npos)
-        r.fault = PartFileFault::NulByte;
-    else if (!is_valid_utf8(bytes))
-        r.fault = PartFileFault::BadUtf8;
-    else if (ini) {
-        if (const auto bad = ini->firstOtherLine()) {
-            r.fault = PartFileFault::BadLine;
-            r.line = *bad + 1;
+        return PartFileFault::TooBig;
+    // The first line of ours for which bad is true.
+    auto firstOf = [&](auto bad) -> std::optional<std::size_t> {
+        bool ours = true; // before the first section
+        for (std::size_t i = 0; i < ini.lineCount(); ++i) {
+            if (ini.kind(i) == TIniText::LineKind::Section)
+                ours = isOurSection(ini, i);
+            if (ours && bad(i))
+                return i;
         }
+        return std::nullopt;
+    };
+    if (firstOf([&](std::size_t i) { return ini.line(i).find('\0') != std::string_view::npos; }))
+        return PartFileFault::NulByte;
+    if (firstOf([&](std::size_t i) { return !is_valid_utf8(ini.line(i)); }))
+        return PartFileFault::BadUtf8;
+    if (const auto other = firstOf([&](std::size_t i) { return ini.kind(i) == TIniText::LineKind::Other; })) {
+        faultLine = *other + 1;
+        return PartFileFault::BadLine;
     }
-    return r;
+    return ini.hasSection(PartFileSection) ? PartFileFault::None : PartFileFault::NoSection;
 }
 
 } // namespace
 
 TPartFileRead read_part_file(std::string_view bytes)
 {
-    TPartFileRead r = textFault(bytes, nullptr);
-    if (r.fault != PartFileFault::None)
-        return r;
-    const TIniText ini(bytes);
-    r = textFault(bytes, &ini);
-    if (r.fault != PartFileFault::None)
-        return r;
-    if (!ini.hasSection(PartFileSection)) {
-        r.fault = PartFileFault::NoSection;
+    TPartFileRead r;
+    if (bytes.size() > PartFileMaxBytes) {
+        r.fault = PartFileFault::TooBig;
         return r;
     }
+    const TIniText ini(bytes);
+    r.fault = textFault(bytes, ini, r.line);
+    if (r.fault != PartFileFault::None)
+        return r;
     auto value = [&ini](const char *key) { return ini.value(PartFileSection, key); };
     if (const auto units = value(controlRow(ConeControl::UnitsComboBox).fileKey))
         r.inputs.Units = part_units_from_text(*units);
@@ -139,7 +155,7 @@ QString part_file_fault_text(const TPartFileRead &read)
     case PartFileFault::None:
         return {};
     case PartFileFault::TooBig:
-        return QStringLiteral("The file is larger than 64 KiB.");
+        return QStringLiteral("The file is larger than %1 MiB.").arg(PartFileMaxBytes / (1024 * 1024));
     case PartFileFault::NulByte:
         return QStringLiteral("The file holds NUL bytes.");
     case PartFileFault::BadUtf8:
@@ -154,14 +170,18 @@ QString part_file_fault_text(const TPartFileRead &read)
 
 std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs)
 {
-    TIniText ini;
-    if (textFault(present, nullptr).fault == PartFileFault::None) {
-        TIniText old(present);
-        if (!old.firstOtherLine())
-            ini = std::move(old);
-    }
+    if (present.size() > PartFileMaxBytes)
+        return std::nullopt;
+    // Every line of a part file that is not ours stays; bytes that are no
+    // part file even with our section added (text of no INI kind before the
+    // first section, a NUL in our section) are replaced as a whole.
+    TIniText ini(present);
+    std::size_t line = 0;
+    const PartFileFault fault = textFault(present, ini, line);
+    if (fault != PartFileFault::None && fault != PartFileFault::NoSection)
+        ini = TIniText();
     // Every key in the order of its slot.
-    std::vector<std::pair<int, std::pair<const char *, std::string>>> keys;
+    std::vector<std::pair<int, TIniKeyValue>> keys;
     keys.push_back({controlRow(ConeControl::UnitsComboBox).fileSlot,
                     {controlRow(ConeControl::UnitsComboBox).fileKey,
                      std::to_string(inputs.Units >= 0 && inputs.Units <= 2 ? inputs.Units : 0)}});
@@ -170,12 +190,10 @@ std::optional<QByteArray> write_part_file(std::string_view present, const TPartI
     keys.push_back({PartNameSlot, {PartNameKey, inputs.PartName.toStdString()}});
     for (ConeControl c : part_file_edits())
         keys.push_back({controlRow(c).fileSlot, {controlRow(c).fileKey, inputs.text(c).toStdString()}});
-    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[slot, kv] : keys)
-        if (kv.second.find_first_of("\r\n") != std::string::npos)
-            return std::nullopt;
-    for (const auto &[slot, kv] : keys)
-        ini.setValue(PartFileSection, kv.first, kv.second);
-    const std::string text = ini.text();
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<TIniKeyValue> ordered;
+    for (auto &slotKey : keys)
+        ordered.push_back(std::move(slotKey.second));
+    const std::string text = ini_merge(std::move(ini), PartFileSection, ordered);
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }

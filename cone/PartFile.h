@@ -9,12 +9,14 @@
 //
 // The values are the edits' texts exactly as they stand; "Units" is 0, 1 or 2,
 // "SeamAngle" a number written with a point (read with a point or a comma).
+// The file may hold sections of other programs, which may hold anything.
 // The reader takes any bytes: a text that is no part file gives a fault and
 // no inputs; missing keys give empty texts, 0 for "Units" and "SeamAngle".
-// The writer merges into the present bytes of the file (see IniText.h).
+// The writer merges into the present bytes of the file (ini_merge, IniText.h).
 #pragma once
 
 #include "ConeControls.h"
+#include "IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,7 +47,7 @@ enum class PartFileFault {
     BadLine,   // a line that is no section, key=value, comment or blank
 };
 
-inline constexpr std::size_t PartFileMaxBytes = 64 * 1024;
+inline constexpr std::size_t PartFileMaxBytes = IniMaxBytes;
 inline constexpr const char *PartFileSection = "QUENLAR";
 
 struct TPartFileRead {
@@ -57,17 +59,21 @@ struct TPartFileRead {
 // The edits stored in a part file, in the order of their file slots.
 const std::vector<ConeControl> &part_file_edits();
 
-// Reads part-file bytes; never fails on any input.
+// Reads part-file bytes; never fails on any input. The lines before the first
+// section and those of the [QUENLAR] sections must be text of the INI kinds;
+// the lines of other sections are not looked at.
 TPartFileRead read_part_file(std::string_view bytes);
 // The fault as a sentence ("Line 3 is no section, key=value, comment or
 // blank line."); empty for None.
 QString part_file_fault_text(const TPartFileRead &read);
 
 // The bytes of the part file after writing the inputs into the file's present
-// bytes (empty for a new file). Present bytes that do not read as text (too
-// big, NUL bytes, bad UTF-8, lines of no INI kind) are replaced as a whole;
-// otherwise other sections, foreign keys and comments stay byte for byte.
-// Nothing when a value holds CR or LF (it would add lines of its own).
+// bytes (empty for a new file): other programs' sections, whatever they hold,
+// foreign keys and comments stay byte for byte. Present bytes that are no
+// part file even with our section (a fault before the first section or in
+// ours) are replaced as a whole. A value is written without its line breaks.
+// Nothing when the present bytes are above PartFileMaxBytes (the file was not
+// read whole).
 std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs);
 
 // "Units": an integer 0 to 2; any other text gives 0.

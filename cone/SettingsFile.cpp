@@ -44,17 +44,20 @@ TSettingsValues read_settings(std::string_view bytes)
 std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values)
 {
     // Whatever the present bytes hold (bytes that are no UTF-8, NULs, lines
-    // of no INI kind), only the lines of our keys change.
-    TIniText ini(present);
-    const std::string file = values.ConeFile.toStdString();
-    if (file.find_first_of("\r\n") != std::string::npos)
+    // of no INI kind), only the lines of our keys change; but a file that was
+    // not read whole cannot be kept whole.
+    if (present.size() > SettingsMaxBytes)
         return std::nullopt;
+    std::string file = values.ConeFile.toStdString();
     const int units = values.Units >= 0 && values.Units <= 2 ? values.Units : 0;
-    ini.setValue(SettingsSection, "Units", std::to_string(units));
-    ini.setValue(SettingsSection, "ConeFile", file);
-    ini.setValue(SettingsSection, "LoadLastFile", values.LoadLastFile ? "1" : "0");
-    ini.setValue(SettingsSection, "ShowBends", values.ShowBends ? "1" : "0");
-    ini.setValue(SettingsSection, "ShowSeam", values.ShowSeam ? "1" : "0");
-    const std::string text = ini.text();
+    std::vector<TIniKeyValue> keys{
+        {"Units", std::to_string(units)},
+        // A path that a line cannot hold keeps the path the file holds.
+        {"ConeFile", ini_is_one_line(file) ? std::optional<std::string>(std::move(file)) : std::nullopt},
+        {"LoadLastFile", values.LoadLastFile ? "1" : "0"},
+        {"ShowBends", values.ShowBends ? "1" : "0"},
+        {"ShowSeam", values.ShowSeam ? "1" : "0"},
+    };
+    const std::string text = ini_merge(TIniText(present), SettingsSection, keys);
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }

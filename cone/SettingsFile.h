@@ -8,9 +8,13 @@
 // Booleans are written 1 and 0 and read as integers: any integer other than 0
 // is true, a text that is no integer gives the default (false).
 // The reader takes any bytes without harm; the writer merges into the file's
-// present bytes, whatever they hold (see IniText.h): every line but those of
-// our keys in the first [Quenlar] section stays byte for byte.
+// present bytes, whatever they hold (ini_merge, IniText.h): every line but
+// those of our keys in the first [Quenlar] section stays byte for byte. A
+// cone file path that holds a line break is not written: the file keeps the
+// path it holds.
 #pragma once
+
+#include "IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,10 +33,11 @@ struct TSettingsValues {
 inline constexpr const char *SettingsSection = "Quenlar";
 // A settings file is read whole up to this size, so that writing keeps all of
 // it; a larger file is not written over.
-inline constexpr std::size_t SettingsMaxBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t SettingsMaxBytes = IniMaxBytes;
 
 // Reads settings bytes; missing or unreadable values keep their defaults.
 TSettingsValues read_settings(std::string_view bytes);
 // The file's bytes after writing the values into its present bytes (any
-// bytes); nothing when the cone file's path holds CR or LF.
+// bytes); nothing when the present bytes are above SettingsMaxBytes (the file
+// was not read whole).
 std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values);

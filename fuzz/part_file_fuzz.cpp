@@ -1,11 +1,15 @@
 // The part file on any bytes. Read: a file that is no part file gives a
 // fault and no inputs; one that reads gives a unit of 0 to 2 and a finite
-// seam angle, and writing its inputs back into the same bytes reads again to
-// the same inputs. Loaded from a file into the window's edits (no window:
+// seam angle. Written over (with what was read, and with texts that hold line
+// breaks): every file read whole is written, the file written reads to the
+// inputs without their line breaks, and every line that is not one of our
+// keys stays as it was, unless the bytes are no part file even with our
+// section, which are replaced as a whole. Loaded from a file into the window's edits (no window:
 // the model's interface and a modal seam that answers at once): a load that
 // fails changes no edit, no seam angle and not the current file; a load that
 // succeeds leaves the edit guard down, and so does one that fails.
 #include "FuzzConeUi.h"
+#include "IniFuzz.h"
 
 #include "ConeControls.h"
 #include "ConeTypes.h"
@@ -28,7 +32,7 @@ public:
 
 bool same_inputs(const TPartInputs &a, const TPartInputs &b)
 {
-    if (a.Units != b.Units || a.SeamAngle != b.SeamAngle)
+    if (a.Units != b.Units || a.SeamAngle != b.SeamAngle || a.PartName != b.PartName)
         return false;
     for (ConeControl c : part_file_edits())
         if (a.text(c) != b.text(c))
@@ -37,6 +41,31 @@ bool same_inputs(const TPartInputs &a, const TPartInputs &b)
 }
 
 bool empty_inputs(const TPartInputs &inputs) { return same_inputs(inputs, TPartInputs{}); }
+
+QString one_line(QString text) { return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); }
+
+// The inputs as a file keeps them: each text without its line breaks.
+TPartInputs as_kept(TPartInputs inputs)
+{
+    inputs.PartName = one_line(inputs.PartName);
+    for (ConeControl c : part_file_edits())
+        inputs.text(c) = one_line(inputs.text(c));
+    return inputs;
+}
+
+const std::vector<std::string_view> &part_keys()
+{
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> k{controlRow(ConeControl::UnitsComboBox).fileKey,
+                                        controlRow(ConeControl::SeamSpinBox).fileKey, PartNameKey};
+        for (ConeControl c : part_file_edits())
+            k.push_back(controlRow(c).fileKey);
+        return k;
+    }();
+    return keys;
+}
+
+std::string_view view(const QByteArray &b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
 
 } // namespace
 
@@ -62,12 +91,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         fuzz_check(read.inputs.Units >= 0 && read.inputs.Units <= 2, "the unit is 0 to 2");
         fuzz_check(std::isfinite(read.inputs.SeamAngle), "the seam angle is finite");
-        if (const auto written = write_part_file(bytes, read.inputs)) {
-            const TPartFileRead again =
-                read_part_file(std::string_view(written->constData(), static_cast<std::size_t>(written->size())));
-            fuzz_check(again.fault == PartFileFault::None, "a written part file reads");
-            fuzz_check(same_inputs(again.inputs, read.inputs), "a written part file reads to its inputs");
-        }
+    }
+
+    // Saving over the bytes: what was read, and texts with line breaks in
+    // them, which the file keeps without them.
+    TPartInputs broken = read.inputs;
+    broken.PartName += QStringLiteral("\r\n[x]\n");
+    broken.text(ConeControl::TopShift) = QStringLiteral("\n") + broken.text(ConeControl::TopShift) + QStringLiteral("\r");
+    for (const TPartInputs &inputs : {read.inputs, broken}) {
+        const auto written = write_part_file(bytes, inputs);
+        fuzz_check(written.has_value() == (size <= PartFileMaxBytes), "part files read whole, and only those, are written");
+        if (!written)
+            continue;
+        const TPartFileRead again = read_part_file(view(*written));
+        fuzz_check(again.fault == PartFileFault::None, "a written part file reads");
+        fuzz_check(same_inputs(again.inputs, as_kept(inputs)), "a written part file reads to its inputs");
+        if (read.fault == PartFileFault::None || read.fault == PartFileFault::NoSection)
+            ini_fuzz::check_keeps_lines_not_ours(bytes, view(*written), PartFileSection, part_keys());
+        else
+            fuzz_check(*written == *write_part_file({}, inputs), "bytes that are no part file are replaced");
     }
 
     static QTemporaryDir dir;

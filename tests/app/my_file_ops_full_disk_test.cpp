@@ -1,8 +1,9 @@
-// Saves on a full file system: the part file, the settings, the PDF and a DXF
-// either keep all their bytes or are reported with the system's reason, leave
-// the previous file byte for byte, open nothing and leave no temporary file;
-// once there is room again the same saves succeed. The file system is a small
-// tmpfs mounted on the data folder (the tests run as root).
+// Saves on a full file system: the part file, the settings, the PDF, a DXF
+// and the data sheet printed to a PDF file either keep all their bytes or are
+// reported with the system's reason, leave the previous file byte for byte,
+// open nothing and leave no temporary file; once there is room again the same
+// saves succeed. The file system is a small tmpfs mounted on the data folder
+// (the tests run as root).
 #include "TestApp.h"
 #include "ConeGlobals.h"
 
@@ -18,10 +19,17 @@
 #include "SettingsUnit.h"
 #include "StartUp.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -234,6 +242,66 @@ TEST_F(FullDiskTest, FailedSavesKeepTheOldFilesAndSayWhy)
     EXPECT_EQ(readAll(dxf), readAll(refDxf));
     EXPECT_EQ(seam.opened, QStringList{pdf});
     EXPECT_EQ(entries(DataFolder), QStringList({"Quenlar.ini", "flat.dxf", "flat.pdf", "part.cone"}));
+}
+
+// Print Data Sheet with the print dialog's printer writing a PDF file: on a
+// full disk an existing smaller PDF stays byte for byte and the message names
+// the file and the reason; with room the file is written whole and qpdf
+// accepts it. Nothing is opened either way.
+TEST_F(FullDiskTest, DataSheetPrintedToAFileKeepsTheOldFileOnAFullDisk)
+{
+    SmallFileSystem fs(DataFolder);
+    ASSERT_TRUE(fs.mounted()) << fs.error();
+    const QString sheet = DataFolder + "sheet.pdf";
+    calculate(QStringLiteral("6"));
+
+    // The file as it was: a small PDF of one empty page.
+    QByteArray old;
+    {
+        QBuffer buffer(&old);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+    }
+    {
+        QFile f(sheet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(old), old.size());
+    }
+    ASSERT_TRUE(qpdfAccepts(sheet));
+
+    // The user picks "Print to File (PDF)" in the print dialog.
+    QPrinter &printer = *MainForm->printDialog()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(sheet);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setResolution(300);
+    seam.otherAnswer = QDialog::Accepted;
+
+    ASSERT_TRUE(fs.fill());
+    const QStringList before = entries(DataFolder);
+    MainForm->MenuPrintCover->trigger();
+    ASSERT_EQ(seam.others, QStringList{"PrintDialog1"});
+    const std::vector<ShownMessage> shown = reports();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Can't Save Data Sheet");
+    EXPECT_TRUE(shown[0].body.contains(sheet)) << shown[0].body.toStdString();
+    EXPECT_TRUE(shown[0].body.contains("No space left on device")) << shown[0].body.toStdString();
+    EXPECT_EQ(readAll(sheet), old);
+    EXPECT_EQ(entries(DataFolder), before); // no temporary file left
+    EXPECT_TRUE(seam.opened.isEmpty());
+
+    fs.makeRoom();
+    seam.messages.clear();
+    MainForm->MenuPrintCover->trigger();
+    EXPECT_TRUE(reports().empty());
+    const QByteArray written = readAll(sheet);
+    EXPECT_GT(written.size(), old.size());
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_TRUE(qpdfAccepts(sheet));
+    EXPECT_EQ(renderPages(sheet, 30).size(), 1u);
+    EXPECT_TRUE(seam.opened.isEmpty());
+    EXPECT_EQ(entries(DataFolder), QStringList{"sheet.pdf"});
 }
 
 } // namespace

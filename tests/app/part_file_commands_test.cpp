@@ -8,6 +8,7 @@
 #include "FakeFileSeam.h"
 #include "MainUnit.h"
 #include "MyAppData.h"
+#include "PartFile.h"
 #include "PartFileOps.h"
 #include "SettingsFile.h"
 #include "SettingsUnit.h"
@@ -244,7 +245,7 @@ TEST_F(PartFileCommandsTest, FilesThatAreNoPartFilesChangeNothing)
         QByteArray bytes; // empty: no file is written (the path exists as a folder)
         const char *fault;
     } cases[] = {
-        {"big.cone", QByteArray(70000, 'x'), "larger than 64 KiB"},
+        {"big.cone", QByteArray(static_cast<qsizetype>(PartFileMaxBytes) + 1, 'x'), "larger than 16 MiB"},
         {"nul.cone", QByteArray("[QUENLAR]\nUnits=2\0\n", 19), "NUL"},
         {"latin1.cone", "[QUENLAR]\nTopDiameter=\xE4\n", "UTF-8"},
         {"nosection.cone", "Units=2\nTopDiameter=60\n", "[QUENLAR]"},
@@ -288,11 +289,113 @@ TEST_F(PartFileCommandsTest, FailedSavesKeepTheOldFileCaptionAndCurrentFile)
     EXPECT_EQ(MainForm->windowTitle(), "Quenlar [old.cone]");
     EXPECT_EQ(CurrentConeFile, data("old.cone"));
 
-    // A path with a line break would add keys: refused, the old file stays.
-    CurrentConeFile = data("a\n[QUENLAR]\nUnits=2\n.cone");
-    EXPECT_FALSE(save_cone_file(data("old.cone")));
-    EXPECT_EQ(seam.messages.size(), 2u);
-    EXPECT_EQ(readAll(data("old.cone")), old);
+    // A part file above 16 MiB is not read whole: not written over.
+    QByteArray big = "[QUENLAR]\n[Big]\n";
+    big += QByteArray(static_cast<qsizetype>(PartFileMaxBytes), 'x');
+    writeAll(data("big.cone"), big);
+    EXPECT_FALSE(save_cone_file(data("big.cone")));
+    ASSERT_EQ(seam.messages.size(), 2u);
+    EXPECT_TRUE(seam.messages[1].body.contains(data("big.cone")));
+    EXPECT_TRUE(seam.messages[1].body.contains("larger than 16 MiB")) << seam.messages[1].body.toStdString();
+    EXPECT_EQ(readAll(data("big.cone")), big);
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar [old.cone]");
+    EXPECT_EQ(CurrentConeFile, data("old.cone"));
+}
+
+// Save Definition over a part file that holds another program's section with
+// a byte that is no UTF-8, a NUL, a line of no INI kind or more than 64 KiB
+// keeps that section byte for byte, and the file saved loads.
+TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverTheyHold)
+{
+    using namespace std::string_literals;
+    QByteArray big = "[Big]\n";
+    while (big.size() <= 70 * 1024)
+        big += "row" + QByteArray::number(big.size()) + "=" + QByteArray(50, 'v') + "\n";
+    const struct {
+        const char *name;
+        QByteArray other;
+    } cases[] = {
+        {"latin1.cone", "[Paths]\nlast=/home/j\xF6rg/x.cone\n"},
+        {"nul.cone", QByteArray::fromStdString("[Blob]\nraw=a\0b\n\0\n"s)},
+        {"notini.cone", "[Notes]\nthis line is no key\n  {\"json\": 1}\n"},
+        {"big.cone", big},
+    };
+    type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray ours = "[QUENLAR]\nUnits=0\nTopDiameter=3\n";
+        writeAll(data(c.name), c.other + ours + c.other);
+        seam.messages.clear();
+        saveAs(data(c.name)); // asks before replacing, answered Yes
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].title, "File Already Exists");
+        const QByteArray saved = readAll(data(c.name));
+        ASSERT_TRUE(saved.startsWith(c.other));
+        ASSERT_TRUE(saved.endsWith(c.other));
+        const QByteArray middle = saved.sliced(c.other.size(), saved.size() - 2 * c.other.size());
+        EXPECT_TRUE(middle.startsWith("[QUENLAR]\nUnits=0\nTopDiameter=6\n")) << middle.toStdString();
+        EXPECT_TRUE(middle.endsWith("\nOverlap=\n")) << middle.toStdString();
+        EXPECT_EQ(middle.count('\n'), 19);
+
+        seam.messages.clear();
+        edit("TopDiameter")->setText("1");
+        ASSERT_TRUE(load_cone_file(data(c.name)));
+        EXPECT_TRUE(seam.messages.empty());
+        EXPECT_EQ(edit("TopDiameter")->text(), "6");
+        EXPECT_EQ(CurrentConeFile, data(c.name));
+    }
+}
+
+// After loading a part file whose name holds a line break (a legal name),
+// Save Definition under any name and the settings still succeed: the part
+// name is written without its line breaks, the settings keep the path they
+// hold.
+TEST_F(PartFileCommandsTest, PartFileNamedWithALineBreakBlocksNoSave)
+{
+    const QString ini = data("Quenlar.ini");
+    ASSERT_TRUE(save_cone_file(data("first.cone")));
+    ASSERT_TRUE(SettingsForm->save_settings());
+    const QString twoLines = data("two\nlines.cone");
+    writeAll(twoLines, "[QUENLAR]\nUnits=0\nTopDiameter=6\nBottomDiameter=10\nConeHeight=4\n");
+    ASSERT_TRUE(load_cone_file(twoLines));
+    ASSERT_EQ(CurrentConeFile, twoLines);
+    EXPECT_GT(flatElements(), 0);
+
+    EXPECT_TRUE(SettingsForm->save_settings());
+    EXPECT_TRUE(readAll(ini).contains(("\nConeFile=" + data("first.cone") + "\n").toUtf8()));
+
+    saveAs(data("other.cone"));
+    const QByteArray other = readAll(data("other.cone"));
+    EXPECT_TRUE(other.contains(("\nPartName=" + data("twolines.cone") + "\n").toUtf8())) << other.toStdString();
+    EXPECT_TRUE(other.contains("\nTopDiameter=6\n"));
+    EXPECT_EQ(CurrentConeFile, data("other.cone"));
+
+    // Saved over under its own name, and the settings written on closing.
+    EXPECT_TRUE(save_cone_file(twoLines));
+    EXPECT_EQ(CurrentConeFile, twoLines);
+    const TPartFileRead read = read_part_file(readAll(twoLines).toStdString());
+    EXPECT_EQ(read.fault, PartFileFault::None);
+    EXPECT_EQ(read.inputs.PartName, data("other.cone"));
+    close();
+    EXPECT_TRUE(seam.messages.empty()) << seam.messages[0].body.toStdString();
+    EXPECT_TRUE(readAll(ini).contains(("\nConeFile=" + data("first.cone") + "\n").toUtf8()));
+}
+
+// A part file whose name takes 250 of the 255 bytes a name may have is saved
+// over like any other.
+TEST_F(PartFileCommandsTest, LongNameSavedOver)
+{
+    const QString name = QString(245, QLatin1Char('n')) + ".cone";
+    ASSERT_EQ(name.toUtf8().size(), 250);
+    type({{"TopDiameter", "6"}});
+    ASSERT_TRUE(save_cone_file(data(name)));
+    type({{"TopDiameter", "7"}});
+    saveAs(data(name)); // asks before replacing, answered Yes
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].title, "File Already Exists");
+    EXPECT_TRUE(readAll(data(name)).contains("\nTopDiameter=7\n"));
+    EXPECT_EQ(CurrentConeFile, data(name));
+    EXPECT_EQ(QDir(DataFolder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 // Saving, loading and saving again gives the same bytes, under the C locale

@@ -180,6 +180,20 @@ TEST(CadFileCommon, LineReader)
     while (r.next(l))
         lines.emplace_back(l);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", "", "e", ""}));
+
+    // A file's own line end of two or three bytes, told by its first line,
+    // is one line end; an empty line stays one.
+    const std::vector<std::string> expected{"0", "SECTION", "", "  1", "", ""};
+    for (const char *end : {"\n", "\r\n", "\r", "\n\r", "\r\r\n"}) {
+        std::string text;
+        for (const std::string &line : expected)
+            text += line + end;
+        TLineReader ends(text);
+        std::vector<std::string> read;
+        while (ends.next(l))
+            read.emplace_back(l);
+        EXPECT_EQ(read, expected) << testing::PrintToString(end);
+    }
 }
 
 TEST(CadFileCommon, ElementFilter)

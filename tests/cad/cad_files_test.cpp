@@ -282,6 +282,50 @@ TEST(CadFileDxf, EntityNamesCountOnlyAsValuesOfGroupZero)
     }
 }
 
+// The same file with each kind of line end (LF CR, and CR CR LF, a CR LF
+// file converted once more, included) reads the same entities; an empty value
+// line (an empty text) still reads as one empty line, so the pairs that
+// follow it stay in step.
+TEST(CadFileDxf, EveryKindOfLineEndReadsTheSameEntities)
+{
+    const std::string lf =
+        "  0\nSECTION\n  2\nENTITIES\n" + entity("TEXT", {{"8", "1"}, {"10", "5"}, {"1", ""}, {"7", ""}}) +
+        entity("LINE", {{"8", "2"}, {"10", "1"}, {"20", "2"}, {"11", "3"}, {"21", "4"}, {"62", "1"}}) +
+        polyline(3, true) +
+        entity("ARC", {{"8", "3"}, {"10", "2"}, {"20", "3"}, {"40", "5"}, {"50", "30"}, {"51", "60"}}) +
+        entity("POINT", {{"8", "4"}, {"10", "7"}, {"20", "8"}}) + "  0\nENDSEC\n  0\nEOF\n";
+    Drawing reference;
+    read_dxf(reference.settings, reference.elements, lf, 0);
+    ASSERT_EQ(reference.elements.Count(), 6);
+    EXPECT_EQ(describe(*reference.elements[0]), "2 1.0 2.0 .0 3.0 4.0 .0 cffff0000 l2 t1 v1");
+    const struct {
+        const char *what, *end;
+    } ends[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}, {"LF CR", "\n\r"}, {"CR CR LF", "\r\r\n"}};
+    for (const auto &e : ends) {
+        std::string text;
+        for (const char c : lf)
+            text += c == '\n' ? std::string(e.end) : std::string(1, c);
+        Drawing d;
+        read_dxf(d.settings, d.elements, text, 0);
+        EXPECT_EQ(describe_all(d.elements), describe_all(reference.elements)) << e.what;
+    }
+    // The files of our own writer mix CR LF and LF; converted once more they
+    // still read the same.
+    Drawing ours;
+    make_element(ours.settings, ours.elements, etLine, 0xFFFFFFFFu, 0, 0, 0, 10, 5, 0, 0, 0, 1, 0, 1);
+    make_element(ours.settings, ours.elements, etArc, 0xFFFF0000u, 1, 2, 0, 3, 10, 80, 0, 0, 2, 0, 1);
+    const std::string written = write_as(ctDxf, ours.settings, ours.elements);
+    std::string converted;
+    for (const char c : written)
+        converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Drawing first, again;
+    read_dxf(first.settings, first.elements, written, 0);
+    read_dxf(again.settings, again.elements, converted, 0);
+    EXPECT_EQ(describe_all(first.elements), (std::vector<std::string>{"2 .0 .0 .0 10.0 5.0 .0 cffffffff l1 t1 v1",
+                                                                       "3 1.0 2.0 .0 3.0 10.0 80.0 cffff0000 l2 t1 v1"}));
+    EXPECT_EQ(describe_all(again.elements), describe_all(first.elements));
+}
+
 // ---- IGES ---------------------------------------------------------------------
 
 TEST(CadFileIges, LineArcAndPoint)

@@ -3,13 +3,19 @@
 // view left as it was. The page is an image, so every pixel can be read.
 #include "CadDrawMain.h"
 #include "CadPrint.h"
+#include "PdfChecks.h"
 #include "TestApp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -309,6 +315,81 @@ TEST_F(PrintFixture, PrinterThatCannotBegin)
     EXPECT_FALSE(cad.CadSettings().print_on);
     EXPECT_EQ(cad.CadSettings().xscale[1], 1.0);
     EXPECT_FALSE(QFile::exists(dir.filePath("file/sheet.pdf")));
+}
+
+// A printer that writes a file draws the document into memory: the old file
+// stays until the document ends, then the file holds the whole document (a
+// PDF of the printer's page and title); a file that cannot be saved says the
+// system's reason and keeps what was there; an aborted document writes
+// nothing.
+TEST_F(PrintFixture, PrinterThatWritesAFileSavesTheWholeDocumentAtTheEnd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sheet.pdf");
+    auto readAll = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+
+    TCadDraw cad;
+    setView(cad, 500, 400);
+    addElement(cad, etLine, {0, 0, 0, 5, 0, 0}, kRed);
+    {
+        TPrintSession session(printer);
+        session.SetTitle(QStringLiteral("Cone-/d/part.cone"));
+        EXPECT_EQ(session.OutputFile(), path);
+        const int width = session.PageWidth(), height = session.PageHeight();
+        ASSERT_TRUE(session.BeginDoc());
+        EXPECT_EQ(session.PageWidth(), width);
+        EXPECT_EQ(session.PageHeight(), height);
+        EXPECT_EQ(cad.PrintCad(QPointF(0, 10), 0.0f), static_cast<int>(400 * (width / 500.0) + 10));
+        EXPECT_EQ(readAll(path), "old bytes");
+        EXPECT_TRUE(session.EndDoc()) << session.Error().toStdString();
+        EXPECT_TRUE(session.Error().isEmpty());
+    }
+    EXPECT_TRUE(readAll(path).startsWith("%PDF-"));
+    EXPECT_TRUE(qpdfAccepts(path));
+    const std::vector<QImage> pages = renderPages(path, 30);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].size(), QSize(248, 351)); // A4 at 30 dpi
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Cone-/d/part.cone"));
+
+    // Aborted: nothing is written.
+    const QByteArray written = readAll(path);
+    {
+        TPrintSession session(printer);
+        ASSERT_TRUE(session.BeginDoc());
+        session.Canvas()->drawLine(0, 0, 100, 100);
+        session.Abort();
+        EXPECT_FALSE(session.Printing());
+    }
+    EXPECT_EQ(readAll(path), written);
+
+    // A file that cannot be saved (the name is a folder's) says why.
+    const QString folder = dir.filePath("folder.pdf");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("folder.pdf/inside"));
+    printer.setOutputFileName(folder);
+    TPrintSession session(printer);
+    EXPECT_EQ(cad.PrintCad(QPointF(0, 0), 0.0f), static_cast<int>(400 * (session.PageWidth() / 500.0)));
+    EXPECT_EQ(session.DocumentsBegun(), 1);
+    EXPECT_EQ(session.Error().toStdString(), std::strerror(EISDIR));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"folder.pdf", "sheet.pdf"}));
 }
 
 TEST_F(PrintFixture, SessionsNestAndGiveThePlaceBack)

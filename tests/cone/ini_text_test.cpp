@@ -18,7 +18,7 @@ TEST(IniText, LineKinds)
     const TIniText ini("[A]\n; note\n# note\n\n  \nk = v\nnonsense\n=v\n [ B ] \n");
     using K = TIniText::LineKind;
     const K kinds[] = {K::Section, K::Comment, K::Comment, K::Blank, K::Blank, K::Key, K::Other, K::Other, K::Section};
-    ASSERT_EQ(ini.lines().size(), std::size(kinds));
+    ASSERT_EQ(ini.lineCount(), std::size(kinds));
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_EQ(ini.kind(i), kinds[i]) << i;
     EXPECT_EQ(ini.firstOtherLine(), 6u);

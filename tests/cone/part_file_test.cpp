@@ -119,15 +119,71 @@ TEST(PartFile, PresentBytesThatAreNoTextAreReplaced)
     EXPECT_EQ(write_part_file(std::string("a\0b", 3), TPartInputs{})->toStdString(), EmptyPartFile);
 }
 
-TEST(PartFile, ValuesWithLineBreaksAreRefused)
+// Another program's section stays byte for byte whatever it holds (a byte
+// that is no UTF-8, a NUL, a line of no INI kind, more than 64 KiB), before
+// or after ours; the file written reads, and writing it again changes nothing.
+TEST(PartFile, OtherProgramsSectionsStayWhateverTheyHold)
 {
-    for (const char *bad : {"a\nb", "a\r", "\n[QUENLAR]\nUnits=2"}) {
+    using namespace std::string_literals;
+    std::string big = "[Big]\n";
+    while (big.size() <= 70 * 1024)
+        big += "row" + std::to_string(big.size()) + "=" + std::string(50, 'v') + "\n";
+    const std::string others[] = {
+        "[Paths]\nlast=/home/j\xF6rg/x.cone\n"s,
+        "[Blob]\nraw=a\0b\n\0\n"s,
+        "[Notes]\nthis line is no key\n  {\"json\": 1}\n"s,
+        big,
+    };
+    TPartInputs in;
+    in.Units = 1;
+    in.text(ConeControl::TopDiameter) = "6";
+    for (const std::string &other : others) {
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(other.substr(0, 12) + (first ? " first" : " last"));
+            const std::string ours = "[QUENLAR]\nUnits=2\nTopDiameter=3\n";
+            const std::string present = first ? other + ours : ours + other;
+            ASSERT_EQ(read_part_file(present).fault, PartFileFault::None);
+            const auto bytes = write_part_file(present, in);
+            ASSERT_TRUE(bytes);
+            const std::string written = bytes->toStdString();
+            if (first)
+                EXPECT_EQ(written.substr(0, other.size()), other);
+            else
+                EXPECT_EQ(written.substr(written.size() - other.size()), other);
+            EXPECT_EQ(written.size(), other.size() + std::string_view(EmptyPartFile).size() + 1); // "6"
+            const TPartFileRead r = read_part_file(written);
+            ASSERT_EQ(r.fault, PartFileFault::None);
+            EXPECT_EQ(r.inputs.Units, 1);
+            EXPECT_EQ(r.inputs.text(ConeControl::TopDiameter), "6");
+            EXPECT_EQ(write_part_file(written, r.inputs), bytes);
+        }
+    }
+    EXPECT_GT(big.size(), 64u * 1024);
+    // A file that was not read whole cannot be kept whole: not written.
+    EXPECT_FALSE(write_part_file(std::string(PartFileMaxBytes + 1, '\n'), in));
+}
+
+// A value that a line cannot hold (a part file named with a line break, a
+// legal name) blocks no save: it is written without its line breaks, and adds
+// no line and no key of its own.
+TEST(PartFile, ValuesWithLineBreaksAreWrittenWithoutThem)
+{
+    const struct {
+        const char *value, *written;
+    } cases[] = {{"a\nb", "ab"}, {"a\r", "a"}, {"\n[QUENLAR]\nUnits=2", "[QUENLAR]Units=2"}, {"\r\n", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
         TPartInputs in;
-        in.text(ConeControl::TopShift) = bad;
-        EXPECT_FALSE(write_part_file({}, in)) << bad;
-        TPartInputs named;
-        named.PartName = bad;
-        EXPECT_FALSE(write_part_file({}, named)) << bad;
+        in.text(ConeControl::TopShift) = c.value;
+        in.PartName = QStringLiteral("/d/") + c.value + QStringLiteral(".cone");
+        const auto bytes = write_part_file({}, in);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(bytes->count('\n'), 19);
+        const TPartFileRead r = read_part_file(view(*bytes));
+        ASSERT_EQ(r.fault, PartFileFault::None);
+        EXPECT_EQ(r.inputs.text(ConeControl::TopShift), c.written);
+        EXPECT_EQ(r.inputs.PartName, QStringLiteral("/d/") + c.written + QStringLiteral(".cone"));
+        EXPECT_EQ(r.inputs.Units, 0);
     }
 }
 
@@ -255,8 +311,22 @@ TEST(SettingsFile, FirstWriteAndReadBack)
     const TSettingsValues r = read_settings(view(*bytes));
     EXPECT_EQ(r.ConeFile, v.ConeFile);
     EXPECT_EQ(write_settings(view(*bytes), r), bytes);
+
+    // A path that a line cannot hold blocks no save: the file keeps the path
+    // it holds (none in a new file), and everything else is written.
     v.ConeFile = "/a\nb.cone";
-    EXPECT_FALSE(write_settings({}, v));
+    v.ShowSeam = true;
+    const auto kept = write_settings(view(*bytes), v);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->toStdString(), "[Quenlar]\n"
+                                   "Units=0\n"
+                                   "ConeFile=/home/u/Documents/Quenlar/untitled.cone\n"
+                                   "LoadLastFile=0\n"
+                                   "ShowBends=0\n"
+                                   "ShowSeam=1\n");
+    const auto fresh = write_settings({}, v);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->toStdString(), "[Quenlar]\nUnits=0\nLoadLastFile=0\nShowBends=0\nShowSeam=1\n");
 }
 
 TEST(SettingsFile, ValuesRead)
