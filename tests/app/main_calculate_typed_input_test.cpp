@@ -152,39 +152,33 @@ TEST_F(MainCalculateTypedInputTest, EachF2OpensOneMessageWindow)
     RealMessageBoxes boxes;
     const TCalculationCounts before = calculation_counts();
 
-    // Clear Data, a 48 by 96 sheet, 0.001 Tab 1E5 Tab 1 and F2.
-    MainForm->ClearMenu->trigger();
-    MainForm->SheetWidth->setText("48");
-    MainForm->SheetHeight->setText("96");
-    settle();
-    ASSERT_EQ(QApplication::focusWidget(), MainForm->TopDiameter);
-    keys("0.001");
-    key(Qt::Key_Tab);
-    keys("1E5");
-    key(Qt::Key_Tab);
-    keys("1");
-    ASSERT_EQ(QApplication::focusWidget(), MainForm->ConeHeight);
-    ASSERT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
-    key(Qt::Key_F2);
-    settle();
-    // The part is a thin sector that fits no sheet: counted, no message.
+    // Clear Data, a 48 by 96 sheet, the three dimensions typed from the top
+    // diameter with Tab between them, and F2 while the height has the focus.
+    auto typedPartAndF2 = [&](const char *top, const char *bottom, const char *height) {
+        MainForm->ClearMenu->trigger();
+        MainForm->SheetWidth->setText("48");
+        MainForm->SheetHeight->setText("96");
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), MainForm->TopDiameter);
+        keys(top);
+        key(Qt::Key_Tab);
+        keys(bottom);
+        key(Qt::Key_Tab);
+        keys(height);
+        ASSERT_EQ(QApplication::focusWidget(), MainForm->ConeHeight);
+        ASSERT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
+        key(Qt::Key_F2);
+        settle();
+    };
+
+    // 0.001/1E5/1 is a thin sector that fits no sheet: counted, no message.
+    typedPartAndF2("0.001", "1E5", "1");
     EXPECT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
     EXPECT_EQ(MainForm->SheetLabel->text(), "Sheet: 48 X 96 = 0 pcs.Sheet: 96 X 48 = 0 pcs.");
 
-    // The same keys for a cone too steep to develop (a flat angle below one
-    // degree): one message, with the height's commit taken before it.
-    MainForm->ClearMenu->trigger();
-    MainForm->SheetWidth->setText("48");
-    MainForm->SheetHeight->setText("96");
-    settle();
-    ASSERT_EQ(QApplication::focusWidget(), MainForm->TopDiameter);
-    keys("1");
-    key(Qt::Key_Tab);
-    keys("2");
-    key(Qt::Key_Tab);
-    keys("1000");
-    key(Qt::Key_F2);
-    settle();
+    // A cone too steep to develop (a flat angle below one degree): one
+    // message, the height's commit taken before it, not inside it.
+    typedPartAndF2("1", "2", "1000");
     EXPECT_EQ(boxes.titles.join(", ").toStdString(), "Error: Flat angle is less than 1 degree");
     EXPECT_EQ(boxes.mostOpen, 1);
 
