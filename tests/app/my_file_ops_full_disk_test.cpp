@@ -3,8 +3,7 @@
 // the previous file byte for byte, open nothing and leave no temporary file;
 // once there is room again the same saves succeed. The file system is a small
 // tmpfs mounted on the data folder (the tests run as root).
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 
 #include "CommitEdit.h"
 #include "ConeTypes.h"
@@ -22,7 +21,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,27 +98,15 @@ private:
     bool mounted_ = false;
 };
 
-class FullDiskTest : public ::testing::Test {
+class FullDiskTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        CurrentConeFile.clear();
-        PartBaseName.clear();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QDir().mkpath(DataFolder));
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
-    }
-    void TearDown() override
-    {
-        if (MainForm)
-            destroyForms();
-        resetConeGlobals();
-        CurrentConeFile.clear();
-        PartBaseName.clear();
     }
     void calculate(const QString &topDiameter)
     {
@@ -155,7 +141,6 @@ protected:
                                       QDir::Name);
     }
 
-    QTemporaryDir home;
     FakeFileSeam seam;
 };
 

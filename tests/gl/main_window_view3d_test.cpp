@@ -3,8 +3,7 @@
 #include "MainUnit.h"
 #include "Preview3D.h"
 #include "StartUp.h"
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 #include "Viewport3D.h"
 
 #include <QAction>
@@ -14,12 +13,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(MainWindowView3D, ConeTabShowsTheShadedPartAndViewCommandsPlaceTheCamera)
+using MainWindowView3D = ProgramTest;
+
+TEST_F(MainWindowView3D, ConeTabShowsTheShadedPartAndViewCommandsPlaceTheCamera)
 {
-    ensureApp();
     ASSERT_TRUE(openGLAvailable());
-    createForms();
-    ASSERT_NE(MainForm, nullptr);
     auto *view = MainForm->findChild<TViewport3D *>(QStringLiteral("Viewport3D1"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(MainForm->Viewport3D1, view);
