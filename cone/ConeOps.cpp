@@ -475,7 +475,7 @@ bool calculate_three_items()
     const bool L = c.SideLength > 0.0f;
 
     // The side angle from height and side length (combinations 7 and 8).
-    const auto angle_from_height = [&c]() {
+    const auto angle_from_height = [&]() {
         if (!(c.SideLength > c.ConeHeight)) {
             message(QStringLiteral("Side Length must be longer than Height"));
             return false;
@@ -484,17 +484,17 @@ bool calculate_three_items()
             static_cast<float>(90.0 - cone_degrees(std::acos(static_cast<double>(c.ConeHeight / c.SideLength))));
         return true;
     };
-    const auto height_from_angle = [&c]() {
+    const auto height_from_angle = [&]() {
         c.ConeHeight = static_cast<float>((c.BottomDiameter - c.TopDiameter) / 2.0f *
                                           std::tan(cone_radians(c.SideAngle)));
     };
     // The height of a side of that length at that angle (90 degrees: the
     // side length itself).
-    const auto height_from_side = [&c]() {
+    const auto height_from_side = [&]() {
         c.ConeHeight = static_cast<float>(c.SideLength * std::sin(cone_radians(c.SideAngle)));
     };
     // Twice the horizontal run of the side for a given height and angle.
-    const auto run_from_height = [&c]() {
+    const auto run_from_height = [&]() {
         const double t = cone_radians(c.SideAngle);
         return 2.0 * (c.ConeHeight / std::sin(t)) * std::cos(t);
     };
