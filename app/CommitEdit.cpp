@@ -4,7 +4,7 @@
 
 TCommitEdit::TCommitEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::editingFinished, this, &TCommitEdit::finishEditing);
+    connect(this, &QLineEdit::editingFinished, this, &TCommitEdit::commit);
 }
 
 bool TCommitEdit::event(QEvent *event)
@@ -24,7 +24,7 @@ void TCommitEdit::focusInEvent(QFocusEvent *event)
     emit entered();
 }
 
-void TCommitEdit::finishEditing()
+void TCommitEdit::commit()
 {
     // Only the user's typing sets the modified flag; a program write (even one
     // with blocked signals) clears it.

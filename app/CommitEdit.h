@@ -21,6 +21,9 @@ public:
     void setTag(int tag) { FTag = tag; }
     // Whether a change handler listens to committed().
     bool hasChangeHandler() const;
+    // Commits what the user typed, as Return or leaving the edit does (a
+    // command that takes the focused edit's text calls it).
+    void commit();
 
 signals:
     void committed();
@@ -31,8 +34,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void finishEditing();
-
     int FTag = 0;
     QString FCommitted; // text after the last commit or program write
 };

@@ -34,6 +34,9 @@ void TMainForm::ConeHeightChange(QObject *Sender)
     EditGuard = true;
     store_committed_edit(edit->Tag());
     EditGuard = false;
+    // Taken by Calculate, which calculates once for all.
+    if (FTakingInput)
+        return;
     const TCadRedrawHold hold = hold_drawings();
     if (calculate())
         refresh_after_calculate();
@@ -41,19 +44,26 @@ void TMainForm::ConeHeightChange(QObject *Sender)
 
 void TMainForm::ConeHeightEnter(QObject *) { set_calculated_edit_color(true, controlName(ConeControl::ConeHeight)); }
 
-void TMainForm::NumSegmentsChange(QObject *Sender) { CalculateMenuClick(Sender); }
+// A spin box's new value that Calculate takes (FTakingInput) is calculated
+// there, once.
+void TMainForm::NumSegmentsChange(QObject *Sender)
+{
+    if (!FTakingInput)
+        CalculateMenuClick(Sender);
+}
 
 void TMainForm::SeamSpinBoxChange(QObject *)
 {
-    if (!EditGuard)
+    if (!EditGuard && !FTakingInput)
         calculate();
 }
 
 void TMainForm::BendSpinBoxChange(QObject *)
 {
-    const int bends = get_number_of_bends();
-    calculate();
-    BendAngleLabel->setText(bend_angle_text(bends));
+    // The calculation shows the angle between the bend lines, or clears it
+    // when it ends without a drawing.
+    if (!FTakingInput)
+        calculate();
 }
 
 void TMainForm::MenuPrintCoverClick(QObject *) { Print_cover(); }

@@ -139,6 +139,12 @@ void TMainConeUi::setFocus(const QString &control)
         w->setFocus();
 }
 
+void TMainConeUi::calculationEnded()
+{
+    if (MainForm)
+        MainForm->calculationEnded();
+}
+
 void installMainConeUi()
 {
     static TMainConeUi ui;

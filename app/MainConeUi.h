@@ -22,6 +22,7 @@ public:
     bool isChecked(const QString &control) const override;
     TCadDraw &cadDraw(const QString &name) override;
     void setFocus(const QString &control) override;
+    void calculationEnded() override;
 
 private:
     static QWidget *find(const QString &control);

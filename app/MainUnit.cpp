@@ -305,6 +305,12 @@ void TMainForm::buildInputPanel()
     col->addWidget(makeRule(content));
     CalcButton = makeButton(QStringLiteral("CalcButton"), QStringLiteral("Calculate"), content);
     col->addWidget(CalcButton);
+    // A click on either button (or on the panel around it) leaves the focus,
+    // and what was typed, with the edit: Calculate takes it there (as F2
+    // does) and calculates once. Tab still reaches them.
+    for (QWidget *calculate : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(CalcButton),
+                               static_cast<QWidget *>(InputScrollBox)})
+        calculate->setFocusPolicy(Qt::TabFocus);
     col->addWidget(makeRule(content));
     col->addStretch(1);
 
@@ -508,12 +514,12 @@ void TMainForm::connectHandlers()
         if (!row.has(cfChangeHandler))
             continue;
         auto *edit = findChild<TCommitEdit *>(controlName(row.control));
-        connect(edit, &TCommitEdit::committed, this, [this, edit] { ConeHeightChange(edit); });
+        connect(edit, &TCommitEdit::committed, this, [this, edit] { handleInput(edit, &TMainForm::ConeHeightChange); });
     }
     connect(ConeHeight, &TCommitEdit::entered, this, [this] { ConeHeightEnter(ConeHeight); });
 
     auto onSpin = [this](QSpinBox *spin, void (TMainForm::*handler)(QObject *)) {
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin, handler] { (this->*handler)(spin); });
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin, handler] { handleInput(spin, handler); });
     };
     onSpin(NumSegments, &TMainForm::NumSegmentsChange);
     onSpin(SeamSpinBox, &TMainForm::SeamSpinBoxChange);

@@ -18,10 +18,12 @@
 #include "CadDrawWidget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QPrintDialog;
@@ -194,6 +196,16 @@ public:
     void save_2d_cad(int page);
     void save_3d_flat_cad();
 
+    // The user's input events (an edit's commit, a spin box's new value) reach
+    // their handlers through here: at once, or, while a calculation runs (one
+    // of its message windows is open), once it has ended, so that no
+    // calculation ever starts inside another.
+    using Handler = void (TMainForm::*)(QObject *);
+    void handleInput(QObject *sender, Handler handler);
+    // A calculation has ended: the input that arrived meanwhile is handled
+    // next, from the event loop.
+    void calculationEnded();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -213,11 +225,25 @@ private:
     void createViewport3D();
     void keep3DViewIfItsContextWorks();
     void postHiddenTabLayout();
+    // Commits the edit or spin box that has the focus, as leaving it does;
+    // its handler stores the value and leaves the calculation to the command
+    // that takes it (Calculate).
+    void takeFocusedInput();
+    void handleLateInputs();
 
     std::unique_ptr<QPrinter> FPrinter;
     bool FHiddenTabLayoutPosted = false;
     bool FResizePosted = false;
     bool F3DViewChecked = false;
+    // Set while Calculate takes the focused input: the input's handler then
+    // only stores it.
+    bool FTakingInput = false;
+    struct TLateInput {
+        QPointer<QObject> sender;
+        Handler handler;
+    };
+    std::vector<TLateInput> FLateInputs;
+    bool FLateInputsPosted = false;
 };
 
 extern TMainForm *MainForm;

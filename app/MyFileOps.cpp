@@ -186,7 +186,16 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
     return save_file_bytes(path, bytes.constData(), bytes.size(), error);
 }
 
-bool RunFile(const QString &path) { return modalSeam().openFile(path); }
+bool RunFile(const QString &path)
+{
+    if (modalSeam().openFile(path))
+        return true;
+    // No application for the file's type, or it would not start: the user
+    // is told where the file is, to open it by hand.
+    MyMessage(QString::fromLatin1(CantOpenFileTitle),
+              path + QStringLiteral("\nNo application could open this file. Open it from its folder by hand."), 0);
+    return false;
+}
 
 QStringList helpFileCandidates(const QString &bundleFolder)
 {

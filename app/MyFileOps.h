@@ -62,12 +62,15 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 // Opens a file with the desktop's default application (through the modal
-// seam, never a shell).
+// seam, never a shell). When that fails (no application for the type, or it
+// did not start) a message titled CantOpenFileTitle gives the file's path;
+// false then.
 bool RunFile(const QString &path);
+inline constexpr const char *CantOpenFileTitle = "Can't Open File";
 
 // The places the help document is looked for, in order: beside the
 // executable in "Resources/", then the installed share/quenlar/.
 QStringList helpFileCandidates(const QString &bundleFolder);
-// Opens the help document, or reports "Can't Find Help File " with the paths
-// looked at.
+// Opens the help document (a failed open is reported by RunFile), or reports
+// "Can't Find Help File " with the paths looked at.
 void Show_Help_File();

@@ -344,7 +344,12 @@ void TMy::fitToBody(int bodyTop)
     setFixedSize(WindowWidth, WindowHeight + grow);
 }
 
-void TMy::reject() {}
+void TMy::reject()
+{
+    // The right-hand button is the only one, or No or Cancel.
+    if (!Button3->isHidden())
+        Button3->click();
+}
 
 void TMy::closeEvent(QCloseEvent *event) { event->ignore(); }
 

@@ -1,7 +1,8 @@
 // The application's message box: a bold title, a body text, one to three
-// buttons and a picture chosen by the kind of message. It closes only through
-// its buttons (no close box; Esc and the window manager's close do nothing)
-// and returns the value of the button pressed.
+// buttons and a picture chosen by the kind of message. It closes through its
+// buttons, Esc pressing the right-hand one (OK, No or Cancel); it has no
+// close box and the window manager's close does nothing. It returns the value
+// of the button pressed.
 //
 //   kind  Button1      Button2    Button3      picture
 //   0                             "OK" (1)     warning
@@ -86,7 +87,7 @@ public:
     int FMessageType = 0;
 
 public slots:
-    // Esc and the window's close request end up here: they do nothing.
+    // Esc: presses Button3, the only button or the No or Cancel one.
     void reject() override;
 
 protected:

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TSettingsForm *SettingsForm = nullptr;
@@ -71,9 +72,6 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     col->addLayout(buttons);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    // The unit labels follow the unit selected, also when the dialog is then
-    // closed without OK: the next calculation reads the edits in that unit.
-    connect(UnitsComboBox, &QComboBox::currentIndexChanged, this, [] { set_unit_labels(); });
 }
 
 TSettingsForm::~TSettingsForm()
@@ -163,8 +161,26 @@ void TSettingsForm::Button1Click(QObject *)
     accept();
 }
 
+void TSettingsForm::reject()
+{
+    // Esc or the close box: the unit and the boxes are as they were when the
+    // dialog opened (the unit labels and panels change only on OK).
+    if (FShown) {
+        UnitsComboBox->setCurrentIndex(FShown->units);
+        LoadLastFileCheckBox->setChecked(FShown->loadLastFile);
+        BendLinesCheckBox->setChecked(FShown->showBends);
+        SeamLineCheckBox->setChecked(FShown->showSeam);
+    }
+    QDialog::reject();
+}
+
 void TSettingsForm::showEvent(QShowEvent *event)
 {
+    // Shown by the program (not given back by the window system after being
+    // minimised): what the settings are before the user changes them.
+    if (!event->spontaneous())
+        FShown = TShownSettings{UnitsComboBox->currentIndex(), LoadLastFileCheckBox->isChecked(),
+                                BendLinesCheckBox->isChecked(), SeamLineCheckBox->isChecked()};
     centreOnMainWindow(*this);
     QDialog::showEvent(event);
 }

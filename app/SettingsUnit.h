@@ -1,8 +1,12 @@
 // The settings dialog: unit of measure and the bend-line and seam-line
 // display options. Other parts of the program read its controls directly.
+// OK writes the settings and shows the unit labels and panels they ask for;
+// Esc and the close box leave every setting as it was.
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -34,8 +38,23 @@ public:
     QCheckBox *SeamLineCheckBox = nullptr;
     QPushButton *Button1 = nullptr;
 
+public slots:
+    // Esc or the close box: every setting back as it was when the dialog
+    // was shown.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    // The settings when the dialog was shown.
+    struct TShownSettings {
+        int units = -1;
+        bool loadLastFile = false;
+        bool showBends = false;
+        bool showSeam = false;
+    };
+    std::optional<TShownSettings> FShown;
 };
 
 extern TSettingsForm *SettingsForm;

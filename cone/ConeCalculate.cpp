@@ -173,7 +173,58 @@ bool make_part_rings()
 
 TCadRedrawHold hold_drawings() { return TCadRedrawHold{&flatDrawing(), &sheetDrawing()}; }
 
+namespace {
+
+TCalculationCounts Calculations;
+
+// Counts one calculation as running while it lives.
+struct TRunningCalculation {
+    TRunningCalculation()
+    {
+        ++Calculations.running;
+        ++Calculations.started;
+    }
+    ~TRunningCalculation() { --Calculations.running; }
+    TRunningCalculation(const TRunningCalculation &) = delete;
+    TRunningCalculation &operator=(const TRunningCalculation &) = delete;
+};
+
+bool calculate_part();
+
+} // namespace
+
+const TCalculationCounts &calculation_counts() { return Calculations; }
+
+bool calculation_running() { return Calculations.running > 0; }
+
 bool calculate()
+{
+    // A commit or command that arrives while a calculation runs (one of its
+    // message windows is open) never starts a second one inside it: it would
+    // change the record the first is working on.
+    if (calculation_running()) {
+        ++Calculations.nested;
+        return false;
+    }
+    bool done = false;
+    {
+        const TRunningCalculation running;
+        done = calculate_part();
+        if (done) {
+            // Whether or not the caller refreshes the display (the seam and
+            // bend spin boxes and the settings do not), the 3D view shows
+            // the part's end grids and the bend angle label its bends.
+            set_size_of_plane_grids();
+            show_bend_angle(get_number_of_bends());
+        }
+    }
+    coneUi().calculationEnded();
+    return done;
+}
+
+namespace {
+
+bool calculate_part()
 {
     TConeUi &ui = coneUi();
     ui.setStatus(QString());
@@ -240,6 +291,8 @@ bool calculate()
     return true;
 }
 
+} // namespace
+
 void Clear_Data()
 {
     TConeUi &ui = coneUi();
@@ -260,6 +313,8 @@ void Clear_Data()
 
 void clear_results()
 {
+    // The 3D view shows no part, as at start-up.
+    clear_cone_display();
     // The sheet panel, which holds the sheet size, stays shown.
     clear_drawing(sheetDrawing());
     clear_dims();

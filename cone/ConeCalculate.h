@@ -11,6 +11,8 @@
 
 #include "CadDrawMain.h"
 
+#include <cstdint>
+
 // The whole calculation of the current part from the main window's edits:
 // reads and scales the dimensions, derives the missing ones, builds the rings
 // and the 3D mesh, and draws what fits the kind of part (the general
@@ -18,10 +20,26 @@
 // for a cylinder, the dimensioned sector and the sheet for a right cone).
 // False, with every display cleared, when EditGuard is set (then only the
 // status line is cleared), when the input does not suffice (no message) or
-// after a reported error. Each drawing is painted once, when the calculation
-// ends (or when the outermost hold_drawings of its caller ends), fitted to
-// what it holds.
+// after a reported error. A calculation that ends with a drawing sizes and
+// shows the end grids and writes the bend angle label (bend_angle_text of the
+// bends box); one that ends without leaves the label empty. Each drawing is
+// painted once, when the calculation ends (or when the outermost
+// hold_drawings of its caller ends), fitted to what it holds. When it ends,
+// coneUi().calculationEnded() is told.
 bool calculate();
+
+// The calculations of the running program: how many run now (a calculation
+// runs until it returns, its message windows included), how many have
+// started, and how many were asked for while one ran. Those do not start:
+// calculate() then returns false at once and changes nothing.
+struct TCalculationCounts {
+    int running = 0;
+    std::uint64_t started = 0;
+    std::uint64_t nested = 0;
+};
+const TCalculationCounts &calculation_counts();
+// Whether a calculation runs now.
+bool calculation_running();
 
 // The message that ends a calculation of a part whose end planes cross
 // within it or cut a side line at or beyond the apex (end_planes_cut_in_order,
@@ -64,9 +82,9 @@ void refresh_after_calculate();
 // places the camera and gives the focus to TopDiameter.
 void Clear_Data();
 
-// Empties the sheet drawing and every result label, so that no result of a
-// cleared part stays on any tab (the Clear Data command runs it after
-// Clear_Data).
+// Empties the 3D view (as clear_cone_display), the sheet drawing and every
+// result label, so that no result of a cleared part stays on any tab (the
+// Clear Data command runs it after Clear_Data).
 void clear_results();
 
 // Shows or hides the bend-line panel and the seam panel of the flat pattern.

@@ -48,6 +48,9 @@ public:
     virtual TCadDraw &cadDraw(const QString &name);
     // Gives the keyboard focus to a named control. Ignored by default.
     virtual void setFocus(const QString &control) { (void)control; }
+    // Told when a calculation has ended (its message windows closed).
+    // Ignored by default.
+    virtual void calculationEnded() {}
 
 private:
     std::map<QString, std::unique_ptr<TCadDraw>> FDetached;

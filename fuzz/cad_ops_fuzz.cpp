@@ -3,12 +3,12 @@
 // elements, groups, deleting and undeleting, views, rotation, zooms, pans,
 // resizing and painting, moving the origin, chains (also from an element of
 // the last chain), lines drawn directly, and the geometry calculator's circle
-// intersections. Promises checked: nothing crashes, hangs or leaks; every
-// point, line, arc and circle that was made has finite coordinates within the
-// coordinate limit; the bitmap keeps the size asked for; an origin that is
-// not finite moves nothing; a chain holds at most its limit of elements; a
-// circle construction from values within the coordinate limit that succeeds
-// gives finite points.
+// intersections and line constructions. Promises checked: nothing crashes,
+// hangs or leaks; every point, line, arc and circle that was made has finite
+// coordinates within the coordinate limit; the bitmap keeps the size asked
+// for; an origin that is not finite moves nothing; a chain holds at most its
+// limit of elements; a circle or line construction from values within the
+// coordinate limit that succeeds gives finite points.
 #include "FuzzSupport.h"
 
 #include "CadCalc.h"
@@ -52,8 +52,11 @@ bool same_bits(const std::vector<double> &a, const std::vector<double> &b)
 bool in_limit(double v) { return std::fabs(v) <= kCoordLimit; }
 bool finite_point(const TDPoint &p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+bool finite_line(const TDLine &l) { return finite_point(l.Point1) && finite_point(l.Point2); }
+
 // Circle intersections, the arcs through two points and the tangent from a
-// point, from two circles of the input.
+// point, from two circles of the input; the line constructions from two lines
+// through their centres and the circle through three of those points.
 void calculator(FuzzBytes &in)
 {
     const TCadCalc calc;
@@ -73,6 +76,25 @@ void calculator(FuzzBytes &in)
     TDLine l;
     if (calc.LineTangentPoint(a.Center, b.Center, a, l) == 0 && inside)
         fuzz_check(finite_point(l.Point2), "the tangent from a point is finite");
+
+    const TDPoint q{in.number(), in.number(), 0.0};
+    const bool qInside = inside && in_limit(q.x) && in_limit(q.y);
+    const TDLine first{a.Center, b.Center}, second{q, a.Center};
+    TDPoint p;
+    if (calc.Point2Lines(first, second, p) == 0 && qInside)
+        fuzz_check(finite_point(p), "the intersection of two lines is finite");
+    if (calc.PointLineArc(first, b, q, p) == 0 && qInside)
+        fuzz_check(finite_point(p), "the intersection of a line and a circle is finite");
+    if (calc.GetClosestPointLine(first, q, p) == 0 && qInside)
+        fuzz_check(finite_point(p), "the foot of a perpendicular is finite");
+    if (calc.LineOffset(first, b.r, q, l) == 0 && qInside)
+        fuzz_check(finite_line(l), "an offset line is finite");
+    if (calc.LinePerpPoint(q, first, l) == 0 && qInside)
+        fuzz_check(finite_line(l), "a perpendicular is finite");
+    TDArc c;
+    if (calc.ArcTan2Lines(first, second, a.r, 0.0, 90.0, q, b.Center, c) == 0 && qInside)
+        fuzz_check(finite_point(c.Center), "a fillet of two lines is finite");
+    (void)calc.Arc3Points(a.Center, b.Center, q, 0.0, 360.0, c);
 }
 
 } // namespace

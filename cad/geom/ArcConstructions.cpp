@@ -147,17 +147,22 @@ GeometryErrorCode arc_3_points(TDPoint point1, TDPoint point2, TDPoint point3, d
     if (std::fabs(a1 - a2) < 0.001)
         return geomPointsOnSameLine;
 
-    const double A1 = 2.0 * (x1 - x2), B1 = 2.0 * (y1 - y2);
-    const double C1 = x1 * x1 + y1 * y1 - x2 * x2 - y2 * y2;
-    const double A2 = 2.0 * (x2 - x3), B2 = 2.0 * (y2 - y3);
-    const double C2 = x2 * x2 + y2 * y2 - x3 * x3 - y3 * y3;
+    // The centre relative to the first point, which then lies at (0, 0):
+    // far from the origin the squares of the coordinates would swamp the
+    // figure.
+    const double u2 = x2 - x1, v2 = y2 - y1;
+    const double u3 = x3 - x1, v3 = y3 - y1;
+    const double A1 = -2.0 * u2, B1 = -2.0 * v2;
+    const double C1 = -(u2 * u2 + v2 * v2);
+    const double A2 = 2.0 * (u2 - u3), B2 = 2.0 * (v2 - v3);
+    const double C2 = u2 * u2 + v2 * v2 - u3 * u3 - v3 * v3;
     const double det = A1 * B2 - A2 * B1;
     if (det == 0.0)
         return geomPointsOnSameLine;
-    const double cx = (B2 * C1 - B1 * C2) / det;
-    const double cy = (A1 * C2 - A2 * C1) / det;
-    const double r = std::sqrt((cx - x2) * (cx - x2) + (cy - y2) * (cy - y2));
-    arc1 = make_arc({cx, cy, 0.0}, r, startAngle, endAngle);
+    const double cu = (B2 * C1 - B1 * C2) / det;
+    const double cv = (A1 * C2 - A2 * C1) / det;
+    const double r = std::sqrt((cu - u2) * (cu - u2) + (cv - v2) * (cv - v2));
+    arc1 = make_arc({x1 + cu, y1 + cv, 0.0}, r, startAngle, endAngle);
     return geomOk;
 }
 

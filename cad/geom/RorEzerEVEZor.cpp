@@ -57,6 +57,16 @@ TDArc circle(TDPoint center, double r)
     return arc;
 }
 
+// The line with `origin` moved to (0, 0); z stays.
+TDLine relative_to(TDLine line1, TDPoint origin)
+{
+    line1.Point1.x -= origin.x;
+    line1.Point1.y -= origin.y;
+    line1.Point2.x -= origin.x;
+    line1.Point2.y -= origin.y;
+    return line1;
+}
+
 } // namespace
 
 double get_angle_degrees_by(double degPerRad, double x1, double y1, double x2, double y2)
@@ -174,37 +184,59 @@ GeometryErrorCode line_point_angle(TDPoint point1, double angle, double length, 
 
 GeometryErrorCode point_inter_2_lines(TDLine line1, TDLine line2, TDPoint &point1)
 {
-    const double x1 = line1.Point1.x, y1 = line1.Point1.y;
-    const double x2 = line1.Point2.x, y2 = line1.Point2.y;
-    const double x3 = line2.Point1.x, y3 = line2.Point1.y;
-    const double x4 = line2.Point2.x, y4 = line2.Point2.y;
-
-    double d1 = x1 - x2;
+    // Each line runs through its first point with the rise over the run of
+    // its two points; a run closer to 0 than 1e-6 counts as 1e-6.
+    double d1 = line1.Point1.x - line1.Point2.x;
+    const double e1 = line1.Point1.y - line1.Point2.y;
     const bool vertical1 = std::fabs(d1) < 1e-6;
     if (vertical1)
         d1 = 1e-6;
-    const double m1 = (y1 - y2) / d1;
-    const double b1 = y1 - m1 * x1;
-
-    double d2 = x3 - x4;
+    double d2 = line2.Point1.x - line2.Point2.x;
+    const double e2 = line2.Point1.y - line2.Point2.y;
     const bool vertical2 = std::fabs(d2) < 1e-6;
     if (vertical2)
         d2 = 1e-6;
-    const double m2 = (y3 - y4) / d2;
-    const double b2 = y3 - m2 * x3;
 
     // Two vertical lines never meet in a finite point, and slopes closer than
     // 1e-6 would only give a point far off: report both as parallel.
-    const double dm = m1 - m2;
+    const double dm = e1 / d1 - e2 / d2;
     if ((vertical1 && vertical2) || !(std::fabs(dm) >= 1e-6))
         return geomParallelLines;
 
-    const double x = (b2 - b1) / dm;
-    point1.x = x;
-    point1.y = m1 * x + b1;
+    // Along the first line from its first point, by the share s of (d1, e1)
+    // that reaches the second line; worked out relative to that point with
+    // the runs and rises themselves, so that steep lines and lines far from
+    // the origin lose nothing. The divisor d1 * e2 - e1 * d2 is taken as
+    // -d1 * d2 * dm, never 0 where the slopes differ.
+    const double ax = line2.Point1.x - line1.Point1.x;
+    const double ay = line2.Point1.y - line1.Point1.y;
+    const double s = (ax * e2 - ay * d2) / (-d1 * d2 * dm);
+    point1.x = line1.Point1.x + s * d1;
+    point1.y = line1.Point1.y + s * e1;
     point1.z = 0.0;
     return geomOk;
 }
+
+namespace {
+
+// The foot of the perpendicular from `from` on the infinite line, relative to
+// `from`: where the line meets the unit step from `from` at its direction
+// plus 90 degrees. Worked out with `from` at (0, 0), so that the answer is
+// the same wherever the figure lies.
+GeometryErrorCode foot_from(double degPerRad, TDLine line1, TDPoint from, TDPoint &foot)
+{
+    const double a = get_angle_degrees_by(degPerRad, line1.Point1.x, line1.Point1.y, line1.Point2.x,
+                                          line1.Point2.y);
+    TDPoint q;
+    point_arc_angle_by(degPerRad, circle({}, 1.0), a + 90.0, q);
+    TDLine perpendicular;
+    const GeometryErrorCode status = line_2_points({}, q, perpendicular);
+    if (CHECK_ERROR2(status) > 0)
+        return status;
+    return point_inter_2_lines(relative_to(line1, from), perpendicular, foot);
+}
+
+} // namespace
 
 GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoint &point1)
 {
@@ -214,24 +246,23 @@ GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoin
 GeometryErrorCode get_closest_point_line_by(double degPerRad, TDLine line1, TDPoint pickPoint,
                                             TDPoint &point1)
 {
-    const double a = get_angle_degrees_by(degPerRad, line1.Point1.x, line1.Point1.y, line1.Point2.x,
-                                          line1.Point2.y);
-    TDPoint q;
-    point_arc_angle_by(degPerRad, circle(pickPoint, 1.0), a + 90.0, q);
-    TDLine perpendicular;
-    const GeometryErrorCode status = line_2_points(pickPoint, q, perpendicular);
-    if (CHECK_ERROR2(status) > 0)
+    TDPoint foot;
+    const GeometryErrorCode status = foot_from(degPerRad, line1, pickPoint, foot);
+    if (status != geomOk)
         return status;
-    return point_inter_2_lines(line1, perpendicular, point1);
+    point1 = {pickPoint.x + foot.x, pickPoint.y + foot.y, 0.0};
+    return geomOk;
 }
 
 GeometryErrorCode offset_line(TDLine line1, double distance, TDPoint pickPoint, TDLine &line2)
 {
+    // The direction from the foot toward the pick point, taken relative to
+    // the pick point: a pick close to a line far out keeps its side.
     TDPoint foot;
-    const GeometryErrorCode status = get_closest_point_line(line1, pickPoint, foot);
+    const GeometryErrorCode status = foot_from(kGeomDegPerRad, line1, pickPoint, foot);
     if (status != geomOk)
         return status;
-    const double a = get_angle_2_points(foot, pickPoint);
+    const double a = get_angle_degrees(foot.x, foot.y, 0.0, 0.0);
     TDLine moved;
     point_arc_angle(circle(line1.Point1, distance), a, moved.Point1);
     point_arc_angle(circle(line1.Point2, distance), a, moved.Point2);
@@ -260,26 +291,22 @@ namespace {
 constexpr double kTouchPart = 1e-9;
 
 // The two points of a chord of the circle about (h, k), from the foot (fx, fy)
-// of the centre on the line, relative to the centre, the line's normal
-// (a, b), a being 0 for a horizontal line, and the squared half chord hh.
-// Point 1 has the larger y, on a horizontal line the larger x. A squared half
-// chord of exactly 0 (a line that just touches) is taken as 1e-4 squared so
-// that the two points still show the direction of the line; a negative one
-// (a miss within the tolerance) is a touch.
-void chord_points(double h, double k, double fx, double fy, double a, double b, double hh,
+// of the centre on the chord's line, relative to the centre, the line's
+// direction (ux, uy) and the squared half chord hh. Point 1 has the larger y,
+// or, when byX is set (a line within 1e-7 of horizontal), the larger x. A
+// squared half chord of exactly 0 (a line that just touches) is taken as
+// 1e-4 squared so that the two points still show the direction of the line;
+// a negative one (a miss within the tolerance) is a touch.
+void chord_points(double h, double k, double fx, double fy, double ux, double uy, bool byX, double hh,
                   TIntersection2 &out)
 {
     const double half = hh == 0.0 ? 1e-4 : hh > 0.0 ? std::sqrt(hh) : 0.0;
-    double ux = 1.0, uy = 0.0;
-    if (a != 0.0) {
-        // Along the line, toward larger y.
-        const double n = std::sqrt(a * a + b * b);
-        ux = -b / n;
-        uy = a / n;
-        if (uy < 0.0) {
-            ux = -ux;
-            uy = -uy;
-        }
+    const double n = std::sqrt(ux * ux + uy * uy);
+    ux /= n;
+    uy /= n;
+    if (byX ? ux < 0.0 : uy < 0.0) {
+        ux = -ux;
+        uy = -uy;
     }
     out.X1 = h + (fx + half * ux);
     out.Y1 = k + (fy + half * uy);
@@ -291,34 +318,27 @@ void chord_points(double h, double k, double fx, double fy, double a, double b, 
 
 GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out)
 {
-    double a = line.a;
+    const double a = line.a;
     const double b = line.b;
     const double c = line.c;
     const double h = arc1.Center.x;
     const double k = arc1.Center.y;
     const double r = std::fabs(arc1.r);
-    if (std::fabs(a) < 1e-7)
-        a = 0.0;
+    const double n = std::sqrt(a * a + b * b);
+    if (!(n > 0.0))
+        return geomArcDoesNotIntersect; // no line
 
     // Everything relative to the centre: p is the distance of the line from
-    // it, (fx, fy) the foot of the centre on the line.
-    double p = 0.0, fx = 0.0, fy = 0.0;
-    if (a == 0.0) {
-        // A horizontal line y = -c / b.
-        if (b == 0.0)
-            return geomArcDoesNotIntersect;
-        fy = -(b * k + c) / b;
-        p = fy;
-    } else {
-        const double n = std::sqrt(a * a + b * b);
-        p = (a * h + b * k + c) / n;
-        fx = -p * a / n;
-        fy = -p * b / n;
-    }
+    // it, (fx, fy) the foot of the centre on the line. The whole normal takes
+    // part, also for a line within 1e-7 of horizontal, which only orders the
+    // two points by x.
+    const double p = (a * h + b * k + c) / n;
+    const double fx = -p * a / n;
+    const double fy = -p * b / n;
     const double ap = std::fabs(p);
     if (!(ap - r <= kTouchPart * r))
         return geomArcDoesNotIntersect;
-    chord_points(h, k, fx, fy, a, b, (r - ap) * (r + ap), out);
+    chord_points(h, k, fx, fy, -b, a, std::fabs(a) < 1e-7, (r - ap) * (r + ap), out);
     return geomOk;
 }
 
@@ -353,9 +373,8 @@ GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out)
     // is beyond the numbers: the circles coincide as far as can be told.
     if (!std::isfinite(t) || !std::isfinite(hh))
         return geomConcentricCircles;
-    // Centres on a vertical line: a horizontal chord through x1.
-    const bool level = std::fabs(a) < 1e-7;
-    chord_points(x1, y1, level ? 0.0 : t * a, t * b, level ? 0.0 : a, b, hh, out);
+    // Centres within 1e-7 of a vertical line only order the points by x.
+    chord_points(x1, y1, t * a, t * b, -b, a, std::fabs(a) < 1e-7, hh, out);
     return geomOk;
 }
 
@@ -394,20 +413,23 @@ GeometryErrorCode get_intersection_arc_arc(TDArc arc1, TDArc arc2, TDPoint pickP
 
 GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pickPoint, TDPoint &point1)
 {
+    // The foot of the centre on the line, relative to the centre.
     const TDPoint centre = arc1.Center;
     TDPoint foot;
-    const GeometryErrorCode status = get_closest_point_line(line1, centre, foot);
+    const GeometryErrorCode status = foot_from(kGeomDegPerRad, line1, centre, foot);
     if (status != geomOk)
         return status;
     const double r = std::fabs(arc1.r);
-    const double h = distance_2_points(centre, foot);
+    const double h = _distance(0.0, 0.0, foot.x, foot.y);
+    // A line that passes the circle within a part of its radius touches it;
+    // one that misses by more reports.
     double half;
-    if (std::fabs(r - h) < 1e-5)
-        half = 0.0; // the line touches the circle
+    if (std::fabs(r - h) <= kTouchPart * r)
+        half = 0.0;
     else if (h > r)
         return geomArcDoesNotIntersect;
     else
-        half = std::sqrt(r * r - h * h);
+        half = std::sqrt((r - h) * (r + h));
 
     double a = get_angle_line(line1);
     if (a > 180.0)
@@ -419,7 +441,7 @@ GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pi
     // on the other; the pair on the foot's side are the intersections.
     const TDArc onCircle = circle(centre, r);
     const double ar = a / kGeomDegPerRad;
-    const double side = -std::sin(ar) * (foot.x - centre.x) + std::cos(ar) * (foot.y - centre.y);
+    const double side = -std::sin(ar) * foot.x + std::cos(ar) * foot.y;
     TDPoint first, second;
     if (side >= 0.0) {
         point_arc_angle(onCircle, a + t, first);
@@ -434,17 +456,30 @@ GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pi
 
 GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1)
 {
-    const double d = _distance(arc1.Center.x, arc1.Center.y, point1.x, point1.y);
+    const TDPoint centre = arc1.Center;
+    const double d = _distance(centre.x, centre.y, point1.x, point1.y);
     const double r = std::fabs(arc1.r);
     // A point inside by no more than the tolerance lies on the circle.
     if (d - r < -kTouchPart * r)
         return geomPointsOnSameLine;
-    const double s = (d - r) * (d + r);
-    const double t = s > 0.0 ? std::sqrt(s) : 0.0;
     TDPoint t1, t2;
-    const GeometryErrorCode status = point_inter_2_arcs(arc1, circle(point1, t), t1, t2);
-    if (status != geomOk)
-        return status;
+    if (d - r <= kTouchPart * r) {
+        // On the circle the tangent has no length: its two touching points
+        // are taken 1e-4 from point1 on either side along the tangent, in the
+        // order of the circle intersection.
+        if (d == 0.0)
+            return geomConcentricCircles;
+        const double a = (point1.x - centre.x) / d, b = (point1.y - centre.y) / d;
+        TIntersection2 xy;
+        chord_points(point1.x, point1.y, 0.0, 0.0, -b, a, std::fabs(a) < 1e-7, 0.0, xy);
+        t1 = {xy.X1, xy.Y1, centre.z};
+        t2 = {xy.X2, xy.Y2, centre.z};
+    } else {
+        const GeometryErrorCode status =
+            point_inter_2_arcs(arc1, circle(point1, std::sqrt((d - r) * (d + r))), t1, t2);
+        if (status != geomOk)
+            return status;
+    }
     const bool firstNearer = _distance(pickPoint.x, pickPoint.y, t2.x, t2.y)
                            > _distance(pickPoint.x, pickPoint.y, t1.x, t1.y);
     line1.Point1 = point1;
@@ -454,15 +489,12 @@ GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc ar
 
 GeometryErrorCode line_perpendicular_point(TDPoint point1, TDLine line1, TDLine &line2)
 {
-    const double a = get_angle_line(line1) + 90.0;
-    TDPoint q;
-    point_arc_angle(circle(point1, 1.0), a, q);
     TDPoint foot;
-    const GeometryErrorCode status = point_inter_2_lines(line1, {point1, q}, foot);
+    const GeometryErrorCode status = foot_from(kGeomDegPerRad, line1, point1, foot);
     if (status != geomOk)
         return status;
     line2.Point1 = point1;
-    line2.Point2 = foot;
+    line2.Point2 = {point1.x + foot.x, point1.y + foot.y, 0.0};
     return geomOk;
 }
 

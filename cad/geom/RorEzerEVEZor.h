@@ -49,13 +49,15 @@ GeometryErrorCode point_center_arc(TDArc arc1, TDPoint &point1);
 GeometryErrorCode line_2_points(TDPoint point1, TDPoint point2, TDLine &line1);
 // The line of the given length from point1 at the angle, both z 0.
 GeometryErrorCode line_point_angle(TDPoint point1, double angle, double length, TDLine &line1);
-// Intersection of the two infinite lines in slope form (z 0). A line closer
-// than 1e-6 to vertical takes the slope over a run of 1e-6. 902 when both
-// lines are vertical or their slopes differ by less than 1e-6; then point1
-// is not written.
+// Intersection of the two infinite lines (z 0). Each line runs through its
+// first point; a line closer than 1e-6 to vertical takes the slope over a run
+// of 1e-6. 902 when both lines are vertical or their slopes differ by less
+// than 1e-6; then point1 is not written. Worked out relative to line1's first
+// point, so the answer does not depend on where the lines lie.
 GeometryErrorCode point_inter_2_lines(TDLine line1, TDLine line2, TDPoint &point1);
-// Foot of the perpendicular from pickPoint on the infinite line (z 0).
-// point1 is not written when the construction fails (its status returned).
+// Foot of the perpendicular from pickPoint on the infinite line (z 0),
+// worked out relative to pickPoint. point1 is not written when the
+// construction fails (its status returned).
 GeometryErrorCode get_closest_point_line(TDLine line1, TDPoint pickPoint, TDPoint &point1);
 // The line moved parallel by distance toward pickPoint (away for a negative
 // distance); each end keeps its z. line2 is not written on failure.
@@ -95,7 +97,9 @@ struct TIntersection2 {
 // exactly, the two points 1e-4 from it on either side along the chord.
 GeometryErrorCode CALC_2(TDArc arc1, TDArc arc2, TIntersection2 &out);
 // A line in normal form and a circle: 904 when the line passes farther than
-// the radius and 1e-9 of it from the centre. Exact touching as for CALC_2.
+// the radius and 1e-9 of it from the centre. Point 1 has the larger y, or the
+// larger x for a line within 1e-7 of horizontal (|a| < 1e-7). Exact touching
+// as for CALC_2.
 GeometryErrorCode CALC_1(TNormalLine line, TDArc arc1, TIntersection2 &out);
 
 // Both intersections of two circles; point1 has the larger y (the larger x
@@ -104,10 +108,14 @@ GeometryErrorCode point_inter_2_arcs(TDArc arc1, TDArc arc2, TDPoint &point1, TD
 // The intersection of two circles nearer pickPoint.
 GeometryErrorCode get_intersection_arc_arc(TDArc arc1, TDArc arc2, TDPoint pickPoint, TDPoint &point1);
 // The intersection of the infinite line and the circle nearer pickPoint, with
-// the z of the circle's centre; 904 when the line misses the circle.
+// the z of the circle's centre; 904 when the line misses the circle by more
+// than 1e-9 of its radius. A line within that of the radius touches it.
 GeometryErrorCode get_intersection_line_arc(TDLine line1, TDArc arc1, TDPoint pickPoint, TDPoint &point1);
 // The tangent from point1 to the circle, touching on the side nearer
-// pickPoint; 908 when point1 lies inside the circle.
+// pickPoint; 908 when point1 lies inside the circle by more than 1e-9 of its
+// radius. From a point on the circle (within that) the tangent runs along
+// the circle's tangent there to the point 1e-4 beside point1 on the pick's
+// side.
 GeometryErrorCode line_tangent_point(TDPoint pickPoint, TDPoint point1, TDArc arc1, TDLine &line1);
 // The line from point1 to its foot on line1.
 GeometryErrorCode line_perpendicular_point(TDPoint point1, TDLine line1, TDLine &line2);

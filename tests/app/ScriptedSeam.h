@@ -91,6 +91,7 @@ public:
     bool isChecked(const QString &c) const override { return FInner.isChecked(c); }
     TCadDraw &cadDraw(const QString &name) override { return FInner.cadDraw(name); }
     void setFocus(const QString &c) override { FInner.setFocus(c); }
+    void calculationEnded() override { FInner.calculationEnded(); }
 
 private:
     TConeUi &FInner;

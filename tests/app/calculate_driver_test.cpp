@@ -550,10 +550,17 @@ TEST_F(CalculateDriverTest, ClearDataEmptiesTheEditsBothDrawingsAndTheResults)
                 other += bitmap.pixel(x, y) != background;
         EXPECT_EQ(other, 0) << name;
     }
-    // Sheet size, clearances and the 3D part stay.
+    // Sheet size and clearances stay.
     EXPECT_EQ(edit("SheetWidth")->text(), "48");
     EXPECT_EQ(edit("XClearenceEdit")->text(), "0.5");
-    EXPECT_EQ(scene3D().Mesh1.Data.Vertices.size(), vertices);
+    // Repaired fault: the 3D view kept the cleared part (with the camera
+    // placed for no part, far inside it). It shows no part, as at start-up.
+    ASSERT_GT(vertices, 0u);
+    EXPECT_TRUE(scene3D().Mesh1.Data.Vertices.empty());
+    EXPECT_TRUE(TopRing.empty());
+    EXPECT_TRUE(BottomRing.empty());
+    EXPECT_FALSE(scene3D().TopPlane.Visible);
+    EXPECT_FALSE(scene3D().BottomPlane.Visible);
 }
 
 TEST_F(CalculateDriverTest, BendAndSeamBoxesShowAndHideTheirPanels)

@@ -1,8 +1,9 @@
 // What the shown main window keeps on screen around a calculation: every
 // command that calculates paints each drawing once, fitted to the part; the
 // seam and bend spin boxes redraw the pattern at once; the bend angle label
-// follows the bend lines drawn; the flat-pattern PDF leaves the window as it
-// was; a sheet without a pattern is reported once.
+// follows the bend lines drawn ("---" for too few, empty without a drawing)
+// and the 3D view keeps its end grids; the flat-pattern PDF leaves the window
+// as it was; a sheet without a pattern is reported once.
 #include "MainWindowTest.h"
 #include "TestApp.h"
 #include "ConeGlobals.h"
@@ -12,6 +13,7 @@
 #include "ConeTypes.h"
 #include "MainUnit.h"
 #include "PartFileOps.h"
+#include "Scene3D.h"
 #include "ScriptedSeam.h"
 #include "SettingsUnit.h"
 #include "StartUp.h"
@@ -337,6 +339,154 @@ TEST_F(MainCalculateTest, NoConesDefinedIsReportedOncePerCalculate)
     seam.messages.clear();
     MainForm->CalculateMenu->trigger();
     EXPECT_EQ(seam.messages.count(QStringLiteral("No Cones Defined|")), 1) << seam.messages.join('\n').toStdString();
+}
+
+// The bend angle label and the 3D view's end grids follow the part after
+// every calculation, whichever command ran it.
+
+TCommitEdit *typedEdit(const char *name) { return MainForm->findChild<TCommitEdit *>(QString::fromLatin1(name)); }
+
+// A user's typing into an edit or spin box, committed with Return.
+void typeAndReturn(QWidget *w, const QString &text)
+{
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(w, Qt::Key_Delete);
+    else
+        QTest::keyClicks(w, text);
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// The height and what was derived from it gone: too few dimensions.
+void dropHeight()
+{
+    for (const char *name : {"ConeHeight", "SideAngle", "SideLength"})
+        typedEdit(name)->setText(QString());
+}
+
+std::string bendAngle() { return MainForm->BendAngleLabel->text().toStdString(); }
+
+// Repaired fault: a cone with a shifted top or an inclined end showed an
+// empty label for fewer than 4 bends where the right cone shows "---".
+TEST_F(MainCalculateTest, TooFewBendsShowDashesOnEveryKindOfPart)
+{
+    SettingsForm->BendLinesCheckBox->setChecked(true);
+    const struct {
+        const char *name;
+        std::function<void()> recalculate;
+    } commands[] = {
+        {"Calculate", [] { MainForm->CalculateMenu->trigger(); }},
+        {"bends box", [] { MainForm->BendSpinBox->setValue(2); }},
+        {"seam angle", [] { MainForm->SeamSpinBox->stepUp(); }},
+        {"committed edit", [] { typeAndReturn(MainForm->ConeHeight, "7"); }},
+    };
+    for (const Part *part : {&RightCone, &Cylinder, &InclinedTop, &ShiftedTop}) {
+        for (const auto &command : commands) {
+            SCOPED_TRACE(std::string(part->name) + ", " + command.name);
+            setBends(3);
+            calculated(*part);
+            EXPECT_EQ(bendAngle(), "---");
+            command.recalculate();
+            EXPECT_EQ(bendAngle(), "---");
+            EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join(", ").toStdString();
+        }
+    }
+}
+
+// Repaired fault: a calculation that ended without a drawing left the bend
+// angle of the part drawn before it.
+TEST_F(MainCalculateTest, NoDrawingNoBendAngle)
+{
+    SettingsForm->BendLinesCheckBox->setChecked(true);
+    const struct {
+        const char *name;
+        std::function<void()> fail;
+        bool reported;
+    } failures[] = {
+        {"bends box, height gone",
+         [] {
+             dropHeight();
+             MainForm->BendSpinBox->setValue(8);
+         },
+         false},
+        {"seam angle, height gone",
+         [] {
+             dropHeight();
+             MainForm->SeamSpinBox->stepUp();
+         },
+         false},
+        {"Calculate, height gone",
+         [] {
+             dropHeight();
+             MainForm->CalculateMenu->trigger();
+         },
+         false},
+        {"height emptied and committed",
+         [] {
+             typedEdit("SideAngle")->setText(QString());
+             typedEdit("SideLength")->setText(QString());
+             typeAndReturn(MainForm->ConeHeight, QString());
+         },
+         false},
+        {"bottom angle 96 committed", [] { typeAndReturn(MainForm->BottomAngle, "96"); }, true},
+        {"bends box, bottom angle 96",
+         [] {
+             typedEdit("BottomAngle")->setText("96");
+             MainForm->BendSpinBox->setValue(8);
+         },
+         true},
+    };
+    for (const Part *part : {&RightCone, &ShiftedTop}) {
+        for (const auto &failure : failures) {
+            SCOPED_TRACE(std::string(part->name) + ", " + failure.name);
+            setBends(6);
+            calculated(*part);
+            ASSERT_EQ(bendAngle(), "    60.0");
+            seam.messages.clear();
+            failure.fail();
+            EXPECT_EQ(bendAngle(), "");
+            EXPECT_EQ(seam.messages.size(), failure.reported ? 1 : 0) << seam.messages.join(", ").toStdString();
+        }
+    }
+}
+
+// Repaired fault: a seam angle change (and a bends change) recalculated the
+// part without its grids, which vanished from the 3D view until the next
+// Calculate.
+TEST_F(MainCalculateTest, SeamAndBendChangesKeepTheEndGrids)
+{
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        float seamAngle;
+    } changes[] = {
+        {"seam angle 45 + Return", [] { typeAndReturn(MainForm->SeamSpinBox, "45"); }, 45.0f},
+        {"bends 5", [] { MainForm->BendSpinBox->setValue(5); }, 0.0f},
+    };
+    for (const Part *part : {&ShiftedTop, &RightCone}) {
+        for (const auto &change : changes) {
+            SCOPED_TRACE(std::string(part->name) + ", " + change.name);
+            {
+                const QSignalBlocker quiet(MainForm->SeamSpinBox);
+                MainForm->SeamSpinBox->setValue(0);
+            }
+            setBends(0);
+            calculated(*part);
+            ASSERT_TRUE(scene3D().TopPlane.Visible);
+            change.change();
+            if (part == &ShiftedTop) {
+                EXPECT_EQ(Mycone.SeamAngle, change.seamAngle);
+            }
+            const TScene3D &scene = scene3D();
+            EXPECT_FALSE(scene.Mesh1.Data.Vertices.empty());
+            EXPECT_TRUE(scene.TopPlane.Visible);
+            EXPECT_TRUE(scene.BottomPlane.Visible);
+            EXPECT_FLOAT_EQ(scene.TopPlane.Width, Mycone.TopDiameter);
+            EXPECT_FLOAT_EQ(scene.BottomPlane.Width, Mycone.BottomDiameter);
+            EXPECT_FLOAT_EQ(scene.BottomPlane.Frequency, Mycone.BottomDiameter / 10.0f);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "FakeModalSeam.h"
 #include "MyMessage.h"
+#include "RealMessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -301,15 +302,15 @@ TEST(MyMessage, SizeBetweenTheLayoutAndTheScreen)
     EXPECT_LT(bodyRect.bottom(), button.top());
 }
 
-TEST(MyMessage, EscapeAndCloseDoNotDismiss)
+// The window manager's close request does not dismiss the window (it has no
+// close box): only its buttons and Esc do.
+TEST(MyMessage, CloseRequestDoesNotDismiss)
 {
     ensureApp();
     FakeModalSeam seam;
     bool stillOpen = false;
     seam.inspect = [&](QDialog &d) {
         d.show();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&d, &esc);
         const bool closed = d.close();
         QCloseEvent request;
         QApplication::sendEvent(&d, &request);
@@ -318,6 +319,21 @@ TEST(MyMessage, EscapeAndCloseDoNotDismiss)
     seam.clickName = "Button3";
     EXPECT_EQ(MyMessage("Title", "Body", 4, ""), 2);
     EXPECT_TRUE(stillOpen);
+}
+
+// Esc in the real modal window closes it as its only button, No or Cancel
+// does.
+TEST(MyMessage, EscapeAnswersAsTheRightHandButton)
+{
+    ensureApp();
+    const std::pair<int, int> kinds[] = {{0, mrOk}, {1, mrNo}, {2, mrCancel}, {3, mrNo}, {4, mrCancel}};
+    for (const auto &[kind, value] : kinds) {
+        SCOPED_TRACE(kind);
+        RealMessageBoxes boxes(RealMessageBoxes::Answer::Escape);
+        EXPECT_EQ(MyMessage("Title", "Body", kind, ""), value);
+        EXPECT_EQ(boxes.results, 1);
+        EXPECT_EQ(RealMessageBoxes::openBoxes(), 0);
+    }
 }
 
 TEST(ShowMessage, RunsThroughTheSeam)

@@ -413,11 +413,11 @@ TEST_F(PartFileCommandsTest, SettingsDialogCommand)
     type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
     const QString ini = data("Quenlar.ini");
 
-    // Closed with its close box (or Esc): nothing written, no calculation,
-    // but the unit labels follow the unit chosen.
+    // Closed with its close box (or Esc): nothing written, no calculation;
+    // the unit labels change only on OK.
     seam.otherAnswer = QDialog::Rejected;
     SettingsForm->UnitsComboBox->setCurrentIndex(2);
-    EXPECT_EQ(label("UnitLabel1"), "mm");
+    EXPECT_EQ(label("UnitLabel1"), "in");
     MainForm->SettingsItemClick(MainForm);
     EXPECT_EQ(seam.others, QStringList{"SettingsForm"});
     EXPECT_EQ(counting.calculations, 0);

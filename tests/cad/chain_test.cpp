@@ -332,3 +332,33 @@ TEST_F(ChainFixture, StartsFromAnElementOfTheChainItself)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(at(i)->Highlight(), hlChain);
 }
+
+// A chain copy stands for its source through its tag, not through its own
+// place in the chain: here the chain runs through the drawing's elements in
+// the order 1, 2, 0, so every copy's place differs from its tag.
+TEST_F(ChainFixture, StartsFromAChainCopyThroughItsTag)
+{
+    cad.MakeLine(10, 5, 0, 0, 5, 0);
+    cad.MakeLine(0, 0, 0, 10, 0, 0);
+    cad.MakeLine(10, 0, 0, 10, 5, 0);
+    cad.MakeElementChain(at(1), nullptr, TDPoint{1, 0, 0}, 0, 0);
+    ASSERT_EQ(chainTags(), (std::vector<int>{1, 2, 0}));
+
+    // From the copy in second place (element 2), toward its end at (10, 5).
+    cad.Elements().ClearGroup();
+    cad.MakeElementChain(cad.ElementChain()[1], nullptr, TDPoint{10, 1, 0}, 0, 0);
+    EXPECT_EQ(chainTags(), (std::vector<int>{2, 0}));
+    expectEnds(10, 0, 0, 5);
+    EXPECT_EQ(at(0)->Highlight(), hlChain);
+    EXPECT_EQ(at(1)->Highlight(), hlNone);
+    EXPECT_EQ(at(2)->Highlight(), hlChain);
+
+    // From the copy in third place (element 0), toward its end at (10, 5):
+    // the walk goes round the other way.
+    cad.Elements().ClearGroup();
+    cad.MakeElementChain(at(1), nullptr, TDPoint{1, 0, 0}, 0, 0);
+    cad.Elements().ClearGroup();
+    cad.MakeElementChain(cad.ElementChain()[2], nullptr, TDPoint{1, 5, 0}, 0, 0);
+    EXPECT_EQ(chainTags(), (std::vector<int>{0, 2, 1}));
+    expectEnds(0, 5, 0, 0);
+}

@@ -1,4 +1,5 @@
 // Arc measures, element readers and closest points of the geometry module's set.
+#include "AddElement.h"
 #include "CadDrawGeom.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +7,6 @@
 #include <cmath>
 
 namespace {
-
-TElement *addElement(TElements &list, int kind, std::initializer_list<double> coords)
-{
-    TElement *e = list.Add();
-    e->SetEtype(kind);
-    int i = 1;
-    for (double c : coords)
-        e->SetCoord(i++, c);
-    return e;
-}
 
 TEST(CadArcMeasures, SweepAndLength)
 {

@@ -472,3 +472,149 @@ TEST(CadCalc, ForwardsTheIntersections)
     EXPECT_EQ(calc.GetClosestPointArc(C(P(1, 1, 3), 2), P(1, 1), p), 0);
     expectPoint(p, 3, 1, 3, 0);
 }
+
+// Repaired fault: the line and circle step took a line within 1e-7 of
+// horizontal as horizontal and dropped the term a * h of its distance from
+// the centre, so that a million units out a line 1.04 from a unit circle
+// met it, and touching lines were refused in a few per cent of directions.
+TEST(LineCircleStep, NearlyHorizontalLinesFarOut)
+{
+    const TDArc unit = C(P(1e6, 0), 1);
+    for (const double a : {6e-8, -6e-8, 9e-8}) {
+        const double b = std::sqrt(1 - a * a);
+        for (const double dist : {1.04, 0.96}) {
+            const TNormalLine line{a, b, dist - a * unit.Center.x};
+            TIntersection2 xy{-7, -7, -7, -7};
+            const int status = CALC_1(line, unit, xy);
+            if (dist > 1) {
+                EXPECT_EQ(status, geomArcDoesNotIntersect) << a;
+                EXPECT_EQ(xy.X1, -7.0);
+                continue;
+            }
+            ASSERT_EQ(status, geomOk) << a;
+            // The points lie on both; a line within 1e-7 of horizontal gives
+            // the one with the larger x first.
+            for (auto [x, y] : {std::pair{xy.X1, xy.Y1}, std::pair{xy.X2, xy.Y2}}) {
+                EXPECT_NEAR(a * x + b * y + line.c, 0.0, 1e-9) << a;
+                EXPECT_NEAR(std::hypot(x - unit.Center.x, y), 1.0, 1e-9) << a;
+            }
+            EXPECT_GT(xy.X1, xy.X2);
+        }
+    }
+
+    // Lines that touch the circle, in every direction a quarter degree apart,
+    // far from the origin: each touches.
+    for (const double offset : {1e5, 1e6}) {
+        const TDArc c = C(P(offset, -0.7 * offset), 1.5);
+        int refused = 0;
+        for (int i = 0; i < 1440; ++i) {
+            const double t = i * 0.25 / kDeg;
+            const double a = std::cos(t), b = std::sin(t);
+            const TNormalLine line{a, b, c.r - (a * c.Center.x + b * c.Center.y)};
+            TIntersection2 xy{};
+            if (CALC_1(line, c, xy) != geomOk) {
+                ++refused;
+                continue;
+            }
+            const TDPoint touch = P(c.Center.x - c.r * a, c.Center.y - c.r * b);
+            EXPECT_LT(std::hypot(xy.X1 - touch.x, xy.Y1 - touch.y), 1.01e-4) << offset << " " << i;
+            EXPECT_LT(std::hypot(xy.X2 - touch.x, xy.Y2 - touch.y), 1.01e-4) << offset << " " << i;
+        }
+        EXPECT_EQ(refused, 0) << offset;
+    }
+}
+
+// Repaired fault: for centres within 1e-7 of a vertical line the circle
+// intersection took the chord as horizontal through the first centre, 0.0086
+// off both circles for radii of 1e5.
+TEST(CircleIntersection, CentresNearlyAboveEachOther)
+{
+    const TDArc a = C(P(0, 0), 1e5), b = C(P(0.0099, 1e5), 1e5);
+    TDPoint p1 = kUnset, p2 = kUnset;
+    ASSERT_EQ(point_inter_2_arcs(a, b, p1, p2), geomOk);
+    for (const TDPoint &p : {p1, p2}) {
+        EXPECT_LT(offCircle(a, p), 1e-6);
+        EXPECT_LT(offCircle(b, p), 1e-6);
+    }
+    // Centres so nearly above each other give the point with the larger x
+    // first.
+    EXPECT_GT(p1.x, p2.x);
+}
+
+// Repaired fault: the line and circle decided "touching" within a fixed
+// 1e-5, so that a line missing a circle of radius below 10 by a millionth of
+// its radius met it. Now a miss by a millionth of the radius is a miss, for
+// the calculator's intersection and for the line and circle step alike; a
+// line just touching or just crossing meets the circle.
+TEST(LineCircle, TouchingWithinAPartOfTheRadius)
+{
+    const TDPoint centre = P(7.3, -2.1, 4);
+    for (const double r : {0.5, 2.0, 7.5}) {
+        // Directions: horizontal, vertical, slanted, and within 1e-7 of
+        // horizontal both ways.
+        for (const double deg : {0.0, 90.0, 37.0, 0.000005, -0.000005}) {
+            const double t = deg / kDeg;
+            const double ux = std::cos(t), uy = std::sin(t); // along the line
+            for (const double part : {1e-6, 0.0, -1e-6}) {
+                SCOPED_TRACE("radius " + std::to_string(r) + " direction " + std::to_string(deg) + " miss " +
+                             std::to_string(part));
+                const double h = r * (1 + part);
+                // The line starts at the foot of the centre, on the side
+                // across its direction.
+                const TDPoint foot = P(centre.x - h * uy, centre.y + h * ux);
+                const TDLine l = L(foot, P(foot.x + 10 * ux, foot.y + 10 * uy));
+                TDPoint p = kUnset;
+                const int status = get_intersection_line_arc(l, C(centre, r), P(foot.x + 1, foot.y - 3), p);
+                const TNormalLine normal{-uy, ux, uy * foot.x - ux * foot.y};
+                TIntersection2 xy{-7, -7, -7, -7};
+                const int step = CALC_1(normal, C(centre, r), xy);
+                if (part > 0) {
+                    EXPECT_EQ(status, geomArcDoesNotIntersect);
+                    expectUnset(p);
+                    EXPECT_EQ(step, geomArcDoesNotIntersect);
+                    EXPECT_EQ(xy.X1, -7.0);
+                    continue;
+                }
+                EXPECT_EQ(status, geomOk);
+                EXPECT_LT(offCircle(C(centre, r), p), 1e-9);
+                EXPECT_LT(std::hypot(p.x - foot.x, p.y - foot.y), 2e-3 * r);
+                EXPECT_EQ(p.z, centre.z);
+                EXPECT_EQ(step, geomOk);
+            }
+        }
+    }
+}
+
+// Repaired fault: from a point on the circle the tangent came back as a
+// line of no length in about one case in ten. It now runs from the point
+// along the tangent to 1e-4 beside it, on the pick's side, at the origin and
+// far from it.
+TEST(TangentFromPoint, FromAPointOnTheCircleAlways)
+{
+    std::mt19937_64 rng(27);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI), size(0.5, 50.0);
+    for (const double offset : {0.0, 1e3, 1e4, 1e5, 1e6}) {
+        int wrong = 0;
+        std::ostringstream first;
+        for (int i = 0; i < 2000; ++i) {
+            const double phi = turn(rng), theta = turn(rng), r = size(rng);
+            const TDArc c = C(P(offset * std::cos(phi), offset * std::sin(phi), 3), r);
+            const double ux = std::cos(theta), uy = std::sin(theta);
+            const TDPoint on = P(c.Center.x + r * ux, c.Center.y + r * uy, 1);
+            // The pick lies along the tangent on one side or the other.
+            const double side = i % 2 ? 1.0 : -1.0;
+            const TDPoint pick = P(on.x - side * r * uy, on.y + side * r * ux);
+            TDLine l = kUnsetLine;
+            const int status = line_tangent_point(pick, on, c, l);
+            const double dx = l.Point2.x - on.x, dy = l.Point2.y - on.y;
+            const double length = std::hypot(dx, dy);
+            const bool right = status == geomOk && l.Point1.x == on.x && l.Point1.y == on.y &&
+                               std::fabs(length - 1e-4) < 1e-6 && std::fabs(dx * ux + dy * uy) < 1e-5 * length &&
+                               (-dx * uy + dy * ux) * side > 0 && l.Point2.z == 3.0;
+            if (!right && wrong++ == 0)
+                first << "circle " << c.Center.x << "," << c.Center.y << " r " << r << " towards " << theta
+                      << ": status " << status << " length " << length;
+        }
+        EXPECT_EQ(wrong, 0) << "offset " << offset << ", first: " << first.str();
+    }
+}

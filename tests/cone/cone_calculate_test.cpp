@@ -173,6 +173,7 @@ TEST_F(ConeCalculateTest, EndPlanesThatCrossEndTheCalculation)
         int units;
         const char *T, *B, *H, *shift, *top, *bottom;
         bool accepted;
+        const char *topWidth = ""; // the top's short axis
     };
     const Case cases[] = {
         {0, "4", "10", "6", "", "45", "", true},
@@ -202,16 +203,31 @@ TEST_F(ConeCalculateTest, EndPlanesThatCrossEndTheCalculation)
         // the 1900 mm radius, below the bottom 20 mm beneath it.
         {2, "3760", "3800", "20", "", "1", "", false},
         {2, "3760", "3800", "20", "", "0.5", "", true},
+        // An elliptical top, centred or shifted: the sections' short axes
+        // shrink to nothing 10/9 of the height above the bottom for a top
+        // short axis of 1 (from 5 to 0.5 over the height), and a top plane
+        // that meets a side line beyond that point would draw the side lines
+        // crossing each other.
+        {0, "4", "10", "6", "", "20", "", true, "1"},
+        {0, "4", "10", "6", "", "30", "", false, "1"},
+        {0, "4", "10", "6", "", "-20", "", true, "1"},
+        {0, "4", "10", "6", "", "-30", "", false, "1"},
+        {0, "4", "10", "6", "2", "20", "", true, "1"},
+        {0, "4", "10", "6", "2", "30", "", false, "1"},
+        {0, "4", "10", "6", "-2", "20", "", false, "1"},
+        {0, "4", "10", "4", "1", "40", "", false, "1"},
+        {0, "4", "10", "6", "2", "45", "", true, "2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.T) + "/" + c.B + "/" + c.H + " shift " + c.shift + " top " + c.top + " bottom " +
-                     c.bottom);
+                     c.bottom + " top width " + c.topWidth);
         resetConeGlobals();
         ui.boxes.clear();
         ui.plain.clear();
         ui.units = c.units;
         ui.texts = {{"TopDiameter", c.T}, {"BottomDiameter", c.B}, {"ConeHeight", c.H},
-                    {"TopShift", c.shift}, {"TopAngle", c.top},   {"BottomAngle", c.bottom}};
+                    {"TopShift", c.shift}, {"TopAngle", c.top},   {"BottomAngle", c.bottom},
+                    {"TopEllipseWidth", c.topWidth}};
         TCadDraw &flat = ui.cadDraw("CadDraw1");
         EXPECT_EQ(calculate(), c.accepted);
         EXPECT_TRUE(ui.plain.isEmpty());
