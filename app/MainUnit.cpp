@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +31,13 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TMainForm *MainForm = nullptr;
 
@@ -62,6 +64,8 @@ QLabel *makeLabel(const QString &text, QWidget *parent, const QString &name = {}
 QLabel *makeHeading(const QString &text, int pixelSize, QWidget *parent)
 {
     QLabel *label = makeLabel(text, parent);
+    // In a narrow window a heading wraps rather than being cut off.
+    label->setWordWrap(true);
     QFont font = label->font();
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -113,11 +117,13 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *pa
     return button;
 }
 
+// A coloured result panel, never lower than height; it grows where a narrow
+// window gives its contents more rows (TPanelLayout).
 QFrame *makePanel(const QString &name, const QColor &color, int height, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setFixedHeight(height);
+    panel->setMinimumHeight(height);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, color);
@@ -126,13 +132,26 @@ QFrame *makePanel(const QString &name, const QColor &color, int height, QWidget 
     return panel;
 }
 
-QGridLayout *panelGrid(QFrame *panel)
+TPanelLayout *panelLayout(QFrame *panel) { return new TPanelLayout(panel, QMargins(6, 2, 6, 2), 4, 1); }
+
+// A numeric edit of a result panel shows a value of eight characters whole
+// ("120.0625").
+void showWholeNumbers(QLineEdit *edit)
 {
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 2, 6, 2);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
-    return grid;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    // The text, the edit's own margins on either side of it and the cursor.
+    const QMargins margins = edit->textMargins();
+    const int text = edit->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 2 * 2 + 1 +
+                     margins.left() + margins.right();
+    const QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                       QSize(text, edit->fontMetrics().height()), edit);
+    edit->setMinimumWidth(std::min(size.width(), edit->maximumWidth()));
 }
 
 } // namespace
@@ -170,7 +189,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     setWindowTitle(QStringLiteral("Quenlar by Ombrix Software"));
     // The client area below the menu bar is 638 by 510, centred on the screen.
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    resize(storedWindowSize());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -243,8 +262,8 @@ void TMainForm::buildInputPanel()
     InputScrollBox = new QScrollArea(this);
     InputScrollBox->setObjectName(QStringLiteral("InputScrollBox"));
     // The controls keep the panel's width beside the vertical scroll bar: the
-    // box is wider by the bar, which then never covers them.
-    InputScrollBox->setFixedWidth(InputPanelWidth + InputScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // box is wider by the bar, which then never covers them (its width is
+    // set once the controls are made).
     InputScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InputScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     InputScrollBox->setWidgetResizable(true);
@@ -256,6 +275,17 @@ void TMainForm::buildInputPanel()
     col->setContentsMargins(6, 6, 6, 6);
     col->setSpacing(2);
 
+    // The unit labels are as wide as the widest unit's abbreviation needs
+    // ("mm" did not fit into 22 pixels).
+    int unitWidth = 22;
+    {
+        QLabel probe(content);
+        for (const char *unit : {"in", "cm", "mm"}) {
+            probe.setText(QString::fromLatin1(unit));
+            unitWidth = std::max(unitWidth, probe.sizeHint().width());
+        }
+    }
+
     // An edit with its caption above it and, for a length, its unit label.
     auto field = [&](const QString &caption, ConeControl control, QLabel **unitLabel = nullptr) {
         const ConeControlRow &row = controlRow(control);
@@ -266,12 +296,17 @@ void TMainForm::buildInputPanel()
         line->addWidget(edit, 1);
         if (row.unitLabel) {
             QLabel *unit = makeLabel(QStringLiteral("in"), content, controlName(*row.unitLabel));
-            unit->setFixedWidth(22);
+            unit->setFixedWidth(unitWidth);
             line->addWidget(unit);
             if (unitLabel)
                 *unitLabel = unit;
+            // An edit given the focus shows its whole row, its unit too.
+            connect(edit, &TCommitEdit::entered, InputScrollBox, [this, edit, unit] {
+                InputScrollBox->ensureWidgetVisible(unit, 0, 2);
+                InputScrollBox->ensureWidgetVisible(edit, 0, 2);
+            });
         } else {
-            line->addSpacing(22 + line->spacing());
+            line->addSpacing(unitWidth + line->spacing());
         }
         col->addLayout(line);
         return edit;
@@ -315,6 +350,10 @@ void TMainForm::buildInputPanel()
     col->addStretch(1);
 
     InputScrollBox->setWidget(content);
+    // Never narrower than its controls need (a large font): the panel is
+    // then wider rather than cutting off the unit labels at its right edge.
+    const int panelWidth = std::max(InputPanelWidth, content->minimumSizeHint().width());
+    InputScrollBox->setFixedWidth(panelWidth + InputScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     // Keyboard focus runs through the edits from top to bottom.
     QWidget *const order[] = {Button1, TopDiameter, BottomDiameter, ConeHeight, SideAngle, SideLength,
@@ -354,21 +393,16 @@ void TMainForm::buildTabs()
 void TMainForm::buildFlatPanels()
 {
     // Result labels, segments, overlap and the pattern's buttons: three pairs
-    // to a row where the window is wide enough (see TPanelFlow).
+    // to a row where the window is wide enough, fewer where it is not (see
+    // TPanelLayout).
     RegularDataDisplay = makePanel(QStringLiteral("RegularDataDisplay"), PanelBrown, 81, FlatTab);
-    QGridLayout *grid = panelGrid(RegularDataDisplay);
-    auto *results = new TPanelFlow(RegularDataDisplay, grid, 3, 81);
     SaveCADResult = makeButton(QStringLiteral("SaveCADResult"), QStringLiteral("Save CAD"), RegularDataDisplay);
     ZoomAllResult = makeButton(QStringLiteral("ZoomAllResult"), QStringLiteral("Zoom All"), RegularDataDisplay);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(4);
-    buttons->addWidget(SaveCADResult);
-    buttons->addWidget(ZoomAllResult);
-    results->setHeading(makeHeading(QStringLiteral("Regular Cone Dimensions"), 16, RegularDataDisplay), buttons);
-
+    QLabel *heading = makeHeading(QStringLiteral("Regular Cone Dimensions"), 16, RegularDataDisplay);
+    std::vector<std::pair<QWidget *, QWidget *>> pairs;
     auto result = [&](const QString &caption, const QString &name) {
         QLabel *value = makeLabel(QStringLiteral("---"), RegularDataDisplay, name);
-        results->addPair(makeLabel(caption, RegularDataDisplay), value);
+        pairs.emplace_back(makeLabel(caption, RegularDataDisplay), value);
         return value;
     };
     LargeRadius = result("Large Radius:", "LargeRadius");
@@ -378,30 +412,31 @@ void TMainForm::buildFlatPanels()
     HeightY = result("Height Y:", "HeightY");
     InnerCord = result("Inner Cord:", "InnerCord");
     NumSegments = makeSpin(QStringLiteral("NumSegments"), 1, 12, RegularDataDisplay);
-    results->addPair(makeLabel(QStringLiteral("Segments:"), RegularDataDisplay), NumSegments);
+    pairs.emplace_back(makeLabel(QStringLiteral("Segments:"), RegularDataDisplay), NumSegments);
     Overlap = makeEdit(ConeControl::Overlap, RegularDataDisplay);
     Overlap->setMaximumWidth(80);
-    results->addPair(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), Overlap);
+    showWholeNumbers(Overlap);
+    pairs.emplace_back(makeLabel(QStringLiteral("Overlap:"), RegularDataDisplay), Overlap);
     OuterCord = result("Outer Cord:", "OuterCord");
-    results->arrange();
+    addPairArrangements(*panelLayout(RegularDataDisplay), heading, {SaveCADResult, ZoomAllResult}, pairs, 3);
     FlatTabLayout->addWidget(RegularDataDisplay);
 
     SeamDisplay = makePanel(QStringLiteral("SeamDisplay"), PanelBrown, 40, FlatTab);
-    auto *seam = new TPanelFlow(SeamDisplay, panelGrid(SeamDisplay), 2, 40);
     SeamSpinBox = makeSpin(QStringLiteral("SeamSpinBox"), 0, 360, SeamDisplay);
-    seam->addPair(makeLabel(QStringLiteral("Seam Angle:"), SeamDisplay), SeamSpinBox);
     BoundingBoxLabel = makeLabel(QStringLiteral("---"), SeamDisplay, QStringLiteral("BoundingBoxLabel"));
-    seam->addPair(makeLabel(QStringLiteral("Bounding Box:"), SeamDisplay), BoundingBoxLabel);
-    seam->arrange();
+    addPairArrangements(*panelLayout(SeamDisplay), nullptr, {},
+                        {{makeLabel(QStringLiteral("Seam Angle:"), SeamDisplay), SeamSpinBox},
+                         {makeLabel(QStringLiteral("Bounding Box:"), SeamDisplay), BoundingBoxLabel}},
+                        2);
     FlatTabLayout->addWidget(SeamDisplay);
 
     BendDisplay = makePanel(QStringLiteral("BendDisplay"), PanelBrown, 38, FlatTab);
-    auto *bend = new TPanelFlow(BendDisplay, panelGrid(BendDisplay), 2, 38);
     BendSpinBox = makeSpin(QStringLiteral("BendSpinBox"), 0, 100, BendDisplay);
-    bend->addPair(makeLabel(QStringLiteral("No. of Bends:"), BendDisplay), BendSpinBox);
     BendAngleLabel = makeLabel(QStringLiteral("---"), BendDisplay, QStringLiteral("BendAngleLabel"));
-    bend->addPair(makeLabel(QStringLiteral("Bend Angle:"), BendDisplay), BendAngleLabel);
-    bend->arrange();
+    addPairArrangements(*panelLayout(BendDisplay), nullptr, {},
+                        {{makeLabel(QStringLiteral("No. of Bends:"), BendDisplay), BendSpinBox},
+                         {makeLabel(QStringLiteral("Bend Angle:"), BendDisplay), BendAngleLabel}},
+                        2);
     FlatTabLayout->addWidget(BendDisplay);
 }
 
@@ -421,41 +456,58 @@ void TMainForm::buildSheetPanel()
     YClearenceEdit = makeEdit(ConeControl::YClearenceEdit, SheetDataDisplay);
     ZoomAllSheet = makeButton(QStringLiteral("ZoomAllSheet"), QStringLiteral("Zoom All"), SheetDataDisplay);
     SheetLabel = makeLabel(QStringLiteral("---"), SheetDataDisplay, QStringLiteral("SheetLabel"));
+    // The counts of both sheets make a long line: it wraps where the panel
+    // is narrower.
+    SheetLabel->setWordWrap(true);
+    for (QLineEdit *edit : {SheetWidth, SheetHeight, XClearenceEdit, YClearenceEdit})
+        showWholeNumbers(edit);
 
-    // The sheet's size and the clearances in two rows, each with its button
-    // at the end; in a narrow window the clearances' caption gets a row of
-    // its own above them and the buttons one below them.
-    auto rows = [=, this](QGridLayout &grid, bool narrow) {
-        grid.addWidget(sheetSize, 0, 0);
-        grid.addWidget(width, 0, 1, Qt::AlignRight);
-        grid.addWidget(SheetWidth, 0, 2);
-        grid.addWidget(height, 0, 3, Qt::AlignRight);
-        grid.addWidget(SheetHeight, 0, 4);
-        const int clearances = narrow ? 2 : 1;
-        if (narrow)
-            grid.addWidget(clearance, 1, 0, 1, 5);
-        else
-            grid.addWidget(clearance, 1, 0);
-        grid.addWidget(x, clearances, 1, Qt::AlignRight);
-        grid.addWidget(XClearenceEdit, clearances, 2);
-        grid.addWidget(y, clearances, 3, Qt::AlignRight);
-        grid.addWidget(YClearenceEdit, clearances, 4);
-        if (narrow) {
-            grid.addWidget(SaveCADSheet, 3, 0, 1, 2, Qt::AlignLeft);
-            grid.addWidget(ZoomAllSheet, 3, 2, 1, 3, Qt::AlignLeft);
-            grid.addWidget(SheetLabel, 4, 0, 1, 5);
-            grid.setColumnStretch(5, 1);
-        } else {
-            grid.addWidget(SaveCADSheet, 0, 5);
-            grid.addWidget(ZoomAllSheet, 1, 5);
-            grid.addWidget(SheetLabel, 2, 0, 1, 6);
-            grid.setColumnStretch(6, 1);
-        }
+    TPanelLayout &layout = *panelLayout(SheetDataDisplay);
+    // The two sizes of a row: "Width:" and its edit, "Height:" and its edit,
+    // from a column on.
+    auto sizes = [](TPanelGrid grid, int row, int column, QLabel *first, QLineEdit *firstEdit, QLabel *second,
+                    QLineEdit *secondEdit) {
+        return grid.add(first, row, column, 1, 1, Qt::AlignRight)
+            .add(firstEdit, row, column + 1)
+            .add(second, row, column + 2, 1, 1, Qt::AlignRight)
+            .add(secondEdit, row, column + 3);
     };
-    auto *sheet = new TPanelSwitch(
-        SheetDataDisplay, panelGrid(SheetDataDisplay), 87, [=](QGridLayout &grid) { rows(grid, false); },
-        [=](QGridLayout &grid) { rows(grid, true); });
-    sheet->arrange();
+    // The sheet's size and the clearances in two rows, each with its button
+    // at the end, and the counts below them.
+    TPanelGrid wide = layout.addArrangement().add(sheetSize, 0, 0).add(clearance, 1, 0);
+    sizes(wide, 0, 1, width, SheetWidth, height, SheetHeight).add(SaveCADSheet, 0, 5);
+    sizes(wide, 1, 1, x, XClearenceEdit, y, YClearenceEdit).add(ZoomAllSheet, 1, 5);
+    wide.add(SheetLabel, 2, 0, 1, 7).setColumnStretch(6, 1);
+    // Narrower: the clearances' caption on a row of its own above them, the
+    // buttons on one below them.
+    TPanelGrid narrow = layout.addArrangement().add(sheetSize, 0, 0).add(clearance, 1, 0, 1, 5);
+    sizes(narrow, 0, 1, width, SheetWidth, height, SheetHeight);
+    sizes(narrow, 2, 1, x, XClearenceEdit, y, YClearenceEdit);
+    narrow.addRow({SaveCADSheet, ZoomAllSheet}, 3, 0, 1, 5, Qt::AlignLeft)
+        .add(SheetLabel, 4, 0, 1, 6)
+        .setColumnStretch(5, 1);
+    // Narrower still: both captions on rows of their own.
+    TPanelGrid narrower = layout.addArrangement().add(sheetSize, 0, 0, 1, 4).add(clearance, 2, 0, 1, 4);
+    sizes(narrower, 1, 0, width, SheetWidth, height, SheetHeight);
+    sizes(narrower, 3, 0, x, XClearenceEdit, y, YClearenceEdit);
+    narrower.addRow({SaveCADSheet, ZoomAllSheet}, 4, 0, 1, 4, Qt::AlignLeft)
+        .add(SheetLabel, 5, 0, 1, 5)
+        .setColumnStretch(4, 1);
+    // The narrowest: one caption and its edit to a row.
+    layout.addArrangement()
+        .add(sheetSize, 0, 0, 1, 2)
+        .add(width, 1, 0)
+        .add(SheetWidth, 1, 1)
+        .add(height, 2, 0)
+        .add(SheetHeight, 2, 1)
+        .add(clearance, 3, 0, 1, 2)
+        .add(x, 4, 0)
+        .add(XClearenceEdit, 4, 1)
+        .add(y, 5, 0)
+        .add(YClearenceEdit, 5, 1)
+        .addRow({SaveCADSheet, ZoomAllSheet}, 6, 0, 1, 2, Qt::AlignLeft)
+        .add(SheetLabel, 7, 0, 1, 3)
+        .setColumnStretch(2, 1);
     SheetTabLayout->addWidget(SheetDataDisplay);
 
     QWidget::setTabOrder(SheetWidth, SheetHeight);
@@ -566,6 +618,36 @@ void TMainForm::layoutHiddenTabs()
         for (TCadDrawWidget *surface : page->findChildren<TCadDrawWidget *>())
             surface->SyncSize();
     }
+}
+
+QSize TMainForm::storedWindowSize() const { return {ClientWidth, ClientHeight + menuBar()->sizeHint().height()}; }
+
+QSize TMainForm::defaultDrawingSize(const TCadDrawWidget &surface) const
+{
+    QWidget *page = surface.parentWidget();
+    QLayout *layout = page ? page->layout() : nullptr;
+    QWidget *shown = TabControl1->currentWidget();
+    if (!layout || !shown || !TabControl1->isVisible())
+        return surface.size();
+    // Only the tabs grow and shrink with the window; the input panel, the
+    // menu, the tab bar and the status line keep their sizes. Every tab is
+    // as large as the one shown.
+    const QSize pageSize = shown->size() + (storedWindowSize() - size());
+    const QMargins margins = layout->contentsMargins();
+    const int width = pageSize.width() - margins.left() - margins.right();
+    int height = pageSize.height() - margins.top() - margins.bottom();
+    // The panels above and below the drawing as high as they are at that
+    // width, with their contents now (the texts of a tab never shown yet
+    // have not told their panel).
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i); ++i) {
+        if (item->widget() == &surface || item->isEmpty())
+            continue;
+        if (QLayout *panel = item->widget() ? item->widget()->layout() : nullptr)
+            panel->invalidate();
+        height -= item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+        height -= std::max(0, layout->spacing());
+    }
+    return {std::max(1, width), std::max(1, height)};
 }
 
 void TMainForm::postHiddenTabLayout()

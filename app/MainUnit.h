@@ -156,6 +156,14 @@ public:
     // out only the current tab). Runs by itself whenever the tabs change size
     // or a hidden tab's contents change.
     void layoutHiddenTabs();
+    // The size the drawing surface (CadDraw1 or CadDraw2) has in the window
+    // of its stored size, with the panels shown now: the printed data sheet
+    // fits its drawings into these areas, whatever the window's shape. The
+    // surface's own size while the window is not shown.
+    QSize defaultDrawingSize(const TCadDrawWidget &surface) const;
+    // The window's size as it is made: a client area of 638 by 510 below
+    // the menu bar.
+    QSize storedWindowSize() const;
 
     // Event handlers (menus, buttons, edits, spin boxes)
     void ConeHeightChange(QObject *Sender);

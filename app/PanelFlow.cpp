@@ -1,188 +1,229 @@
 #include "PanelFlow.h"
 
+#include <QChildEvent>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLayout>
+#include <QHBoxLayout>
 #include <QWidget>
+#include <QWidgetItem>
 
 #include <algorithm>
 
-TPanelFlow::TPanelFlow(QFrame *panel, QGridLayout *grid, int widest, int height)
-    : QObject(panel), FPanel(panel), FGrid(grid), FWidest(std::max(1, widest)), FHeight(height)
+TPanelGrid &TPanelGrid::add(QWidget *w, int row, int column, int rowSpan, int columnSpan, Qt::Alignment alignment)
 {
+    // A widget item of its own in every arrangement: the widget stays where
+    // it is in the panel and in the other arrangements (addWidget would take
+    // it out of them).
+    FGrid->addItem(new QWidgetItem(w), row, column, rowSpan, columnSpan, alignment);
+    return *this;
+}
+
+TPanelGrid &TPanelGrid::addRow(const std::vector<QWidget *> &ws, int row, int column, int rowSpan, int columnSpan,
+                               Qt::Alignment alignment)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(FGrid->horizontalSpacing());
+    for (QWidget *w : ws)
+        line->addItem(new QWidgetItem(w));
+    FGrid->addLayout(line, row, column, rowSpan, columnSpan, alignment);
+    return *this;
+}
+
+TPanelGrid &TPanelGrid::setColumnStretch(int column, int stretch)
+{
+    FGrid->setColumnStretch(column, stretch);
+    return *this;
+}
+
+TPanelLayout::TPanelLayout(QWidget *panel, const QMargins &margins, int horizontalSpacing, int verticalSpacing)
+    : QLayout(panel), FMargins(margins), FHorizontalSpacing(horizontalSpacing), FVerticalSpacing(verticalSpacing)
+{
+    setContentsMargins(0, 0, 0, 0);
+    // A child that goes is taken out of every arrangement.
     panel->installEventFilter(this);
 }
 
-void TPanelFlow::setHeading(QWidget *heading, QLayout *buttons)
+TPanelLayout::~TPanelLayout()
 {
-    FHeading = heading;
-    FButtons = buttons;
-    FPlaced = 0;
+    const std::vector<QGridLayout *> grids = std::move(FGrids);
+    FGrids.clear();
+    for (QGridLayout *g : grids)
+        delete g;
 }
 
-void TPanelFlow::addPair(QWidget *caption, QWidget *value)
+TPanelGrid TPanelLayout::addArrangement()
 {
-    FPairs.emplace_back(caption, value);
-    FPlaced = 0;
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(FMargins);
+    grid->setHorizontalSpacing(FHorizontalSpacing);
+    grid->setVerticalSpacing(FVerticalSpacing);
+    addChildLayout(grid);
+    FGrids.push_back(grid);
+    invalidate();
+    return TPanelGrid(grid);
+}
+
+int TPanelLayout::arrangementFor(int width) const
+{
+    const int n = count();
+    for (int i = 0; i + 1 < n; ++i)
+        if (grid(i)->minimumSize().width() <= width)
+            return i;
+    return n - 1;
+}
+
+void TPanelLayout::addItem(QLayoutItem *item) { delete item; }
+
+int TPanelLayout::count() const { return static_cast<int>(FGrids.size()); }
+
+QLayoutItem *TPanelLayout::itemAt(int index) const
+{
+    return index >= 0 && index < count() ? grid(index) : nullptr;
+}
+
+QLayoutItem *TPanelLayout::takeAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    QGridLayout *taken = grid(index);
+    FGrids.erase(FGrids.begin() + index);
+    taken->setParent(nullptr);
+    FInUse = -1;
+    invalidate();
+    return taken;
+}
+
+QSize TPanelLayout::sizeHint() const
+{
+    if (FGrids.empty())
+        return {0, 0};
+    const int width = grid(0)->sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+QSize TPanelLayout::minimumSize() const
+{
+    if (FGrids.empty())
+        return {0, 0};
+    const int width = grid(count() - 1)->minimumSize().width();
+    return {width, heightForWidth(width)};
+}
+
+Qt::Orientations TPanelLayout::expandingDirections() const
+{
+    // Wider panels spread their columns; the height is the one asked for.
+    return Qt::Horizontal;
+}
+
+bool TPanelLayout::hasHeightForWidth() const { return true; }
+
+int TPanelLayout::heightForWidth(int width) const
+{
+    if (FGrids.empty())
+        return 0;
+    QGridLayout *g = grid(arrangementFor(width));
+    // Rows as high as their contents (wrapped texts as their lines at this
+    // width).
+    return g->hasHeightForWidth() ? g->heightForWidth(width) : g->sizeHint().height();
 }
 
 namespace {
 
-// A label shows its whole text; an edit or a spin box may be as narrow as it
-// allows.
-int valueWidth(const QWidget *value)
+void invalidateTree(QLayout *layout)
 {
-    if (qobject_cast<const QLabel *>(value))
-        return value->sizeHint().width();
-    return std::min(value->minimumSizeHint().width(), value->maximumWidth());
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i); ++i)
+        if (QLayout *inner = item->layout())
+            invalidateTree(inner);
+    layout->invalidate();
+}
+
+// Makes the layout and the layouts inside it forget where they placed their
+// items, so that each places them again at its next rectangle, even the one
+// it had before.
+void forgetPlaces(QLayout *layout)
+{
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i); ++i)
+        if (QLayout *inner = item->layout())
+            forgetPlaces(inner);
+    layout->QLayout::setGeometry(QRect());
+}
+
+// Takes the widget out of the layout and the layouts inside it.
+void removeEverywhere(QLayout *layout, const QObject *w)
+{
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i);) {
+        if (item->widget() == w) {
+            delete layout->takeAt(i);
+            continue;
+        }
+        if (QLayout *inner = item->layout())
+            removeEverywhere(inner, w);
+        ++i;
+    }
 }
 
 } // namespace
 
-int TPanelFlow::neededWidth(int pairs) const
+void TPanelLayout::invalidate()
 {
-    const QMargins m = FGrid->contentsMargins();
-    const int gap = std::max(0, FGrid->horizontalSpacing());
-    int width = 0;
-    for (int c = 0; c < pairs; ++c) {
-        int caption = 0, value = 0;
-        for (std::size_t i = c; i < FPairs.size(); i += pairs) {
-            caption = std::max(caption, FPairs[i].first->sizeHint().width());
-            value = std::max(value, valueWidth(FPairs[i].second));
+    for (QGridLayout *g : FGrids)
+        invalidateTree(g);
+    QLayout::invalidate();
+}
+
+void TPanelLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    if (FGrids.empty())
+        return;
+    const int i = arrangementFor(rect.width());
+    QGridLayout *g = grid(i);
+    if (i != FInUse) {
+        // The children stand where another arrangement put them.
+        forgetPlaces(g);
+        FInUse = i;
+    }
+    g->setGeometry(rect);
+}
+
+bool TPanelLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::ChildRemoved) {
+        const QObject *child = static_cast<QChildEvent *>(event)->child();
+        for (QGridLayout *g : FGrids)
+            removeEverywhere(g, child);
+    }
+    return QLayout::eventFilter(watched, event);
+}
+
+void addPairArrangements(TPanelLayout &layout, QWidget *heading, const std::vector<QWidget *> &buttons,
+                         const std::vector<std::pair<QWidget *, QWidget *>> &pairs, int widest)
+{
+    for (int perRow = std::max(1, widest); perRow >= 1; --perRow) {
+        TPanelGrid grid = layout.addArrangement();
+        const int columns = 2 * perRow;
+        int row = 0;
+        if (heading || !buttons.empty()) {
+            const bool beside = perRow == widest && heading && !buttons.empty() && columns > 2;
+            if (heading)
+                grid.add(heading, row, 0, 1, beside ? columns - 2 : columns);
+            if (!buttons.empty()) {
+                if (beside)
+                    grid.addRow(buttons, row, columns - 2, 1, 2, Qt::AlignRight);
+                else
+                    grid.addRow(buttons, heading ? ++row : row, 0, 1, columns, Qt::AlignLeft);
+            }
+            ++row;
         }
-        width += caption + value + 2 * gap;
-    }
-    width -= gap;
-    const int heading = FHeading ? FHeading->sizeHint().width() : 0;
-    const int buttons = FButtons ? FButtons->sizeHint().width() : 0;
-    // The buttons share the heading's row only in the widest arrangement.
-    const int headingRow = pairs == FWidest ? heading + gap + buttons : std::max(heading, buttons);
-    return m.left() + m.right() + std::max(width, headingRow);
-}
-
-int TPanelFlow::pairsPerRow() const
-{
-    // A panel not yet laid out keeps the widest arrangement.
-    if (!FPanel->testAttribute(Qt::WA_Resized))
-        return FWidest;
-    const int width = FPanel->width();
-    for (int pairs = FWidest; pairs > 1; --pairs)
-        if (neededWidth(pairs) <= width)
-            return pairs;
-    return 1;
-}
-
-void TPanelFlow::place(int pairs)
-{
-    for (const auto &[caption, value] : FPairs) {
-        FGrid->removeWidget(caption);
-        FGrid->removeWidget(value);
-    }
-    if (FHeading)
-        FGrid->removeWidget(FHeading);
-    if (FButtons)
-        FGrid->removeItem(FButtons);
-    for (int c = 0; c < 2 * FWidest; ++c)
-        FGrid->setColumnStretch(c, 0);
-
-    const int columns = 2 * pairs;
-    int row = 0;
-    if (FHeading || FButtons) {
-        const bool beside = pairs == FWidest && FHeading && FButtons;
-        if (FHeading)
-            FGrid->addWidget(FHeading, row, 0, 1, beside ? columns - 2 : columns);
-        if (FButtons) {
-            if (!beside && FHeading)
-                ++row;
-            if (beside)
-                FGrid->addLayout(FButtons, row, columns - 2, 1, 2, Qt::AlignRight);
-            else
-                FGrid->addLayout(FButtons, row, 0, 1, columns, Qt::AlignLeft);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const int r = row + static_cast<int>(i) / perRow;
+            const int c = 2 * (static_cast<int>(i) % perRow);
+            grid.add(pairs[i].first, r, c);
+            grid.add(pairs[i].second, r, c + 1, 1, 1, Qt::AlignLeft);
         }
-        ++row;
+        // The values take the room left over.
+        for (int c = 1; c < columns; c += 2)
+            grid.setColumnStretch(c, 1);
     }
-    for (std::size_t i = 0; i < FPairs.size(); ++i) {
-        const int r = row + static_cast<int>(i) / pairs;
-        const int c = 2 * (static_cast<int>(i) % pairs);
-        FGrid->addWidget(FPairs[i].first, r, c);
-        FGrid->addWidget(FPairs[i].second, r, c + 1, Qt::AlignLeft);
-    }
-    // The values take the room left over.
-    for (int c = 1; c < columns; c += 2)
-        FGrid->setColumnStretch(c, 1);
-    FPlaced = pairs;
-}
-
-void TPanelFlow::arrange()
-{
-    const int pairs = pairsPerRow();
-    if (pairs != FPlaced)
-        place(pairs);
-    FGrid->activate();
-    FPanel->setFixedHeight(std::max(FHeight, FGrid->minimumSize().height()));
-}
-
-bool TPanelFlow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FPanel && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        arrange();
-    return QObject::eventFilter(watched, event);
-}
-
-namespace {
-
-// Takes every item out of the grid (the widgets stay the panel's children).
-void emptyGrid(QGridLayout &grid)
-{
-    while (grid.count() > 0) {
-        QLayoutItem *item = grid.itemAt(0);
-        if (QWidget *w = item->widget())
-            grid.removeWidget(w);
-        else
-            grid.removeItem(item);
-    }
-    for (int c = 0; c < grid.columnCount(); ++c)
-        grid.setColumnStretch(c, 0);
-}
-
-} // namespace
-
-TPanelSwitch::TPanelSwitch(QFrame *panel, QGridLayout *grid, int height, Arrangement wide, Arrangement narrow)
-    : QObject(panel), FPanel(panel), FGrid(grid), FHeight(height), FWide(std::move(wide)),
-      FNarrowArrangement(std::move(narrow))
-{
-    panel->installEventFilter(this);
-}
-
-void TPanelSwitch::place(bool narrow)
-{
-    emptyGrid(*FGrid);
-    (narrow ? FNarrowArrangement : FWide)(*FGrid);
-    FGrid->invalidate();
-    FNarrow = narrow;
-    FPlaced = true;
-}
-
-void TPanelSwitch::arrange()
-{
-    if (!FPlaced || !FNarrow) {
-        if (!FPlaced)
-            place(false);
-        FGrid->invalidate();
-        FWideWidth = FGrid->minimumSize().width();
-    }
-    const bool narrow = FPanel->testAttribute(Qt::WA_Resized) && FPanel->width() < FWideWidth;
-    if (narrow != FNarrow)
-        place(narrow);
-    FGrid->activate();
-    FPanel->setFixedHeight(std::max(FHeight, FGrid->minimumSize().height()));
-}
-
-bool TPanelSwitch::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FPanel && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        arrange();
-    return QObject::eventFilter(watched, event);
 }

@@ -1,76 +1,82 @@
-// The layout of a result panel of the main window: a heading row and pairs of
-// a caption and its value (a label, spin box or edit), in rows of as many
-// pairs as the panel's width holds, never more than its widest arrangement.
-// The panel is as high as its rows need and never lower than its own height,
-// so that in a narrow window no caption is cut off.
+// The layout of a result panel of the main window: several arrangements of
+// the same children, from the widest to the narrowest. At any width the
+// panel uses the widest arrangement whose least width fits (the narrowest
+// when none does), and it is as high as that arrangement needs at that width
+// (height for width), never lower than its own minimum height.
+//
+// It is an ordinary Qt layout: it is worked out again whenever Qt lays the
+// panel out, that is when the panel is resized, shown, or a child's text or
+// size changes, whether or not its tab is shown; and the tab's layout gives
+// the panel the height it asks for at the tab's width.
 #pragma once
 
-#include <QObject>
+#include <QLayout>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
-class QFrame;
 class QGridLayout;
-class QLayout;
 class QWidget;
 
-class TPanelFlow : public QObject {
+// One arrangement: a grid of the panel's children. Every arrangement holds
+// every child.
+class TPanelGrid {
 public:
-    // Lays out the panel's children in its grid, at most widest pairs to a
-    // row; the panel keeps height as its least height.
-    TPanelFlow(QFrame *panel, QGridLayout *grid, int widest, int height);
+    explicit TPanelGrid(QGridLayout *grid) : FGrid(grid) {}
+    // w in the cell at (row, column), spanning rows and columns.
+    TPanelGrid &add(QWidget *w, int row, int column, int rowSpan = 1, int columnSpan = 1,
+                    Qt::Alignment alignment = {});
+    // Widgets side by side in one cell.
+    TPanelGrid &addRow(const std::vector<QWidget *> &ws, int row, int column, int rowSpan = 1,
+                       int columnSpan = 1, Qt::Alignment alignment = {});
+    TPanelGrid &setColumnStretch(int column, int stretch);
 
-    // The heading row: a heading and, beside it where there is room and
-    // below it where there is not, the panel's buttons (either may be null).
-    void setHeading(QWidget *heading, QLayout *buttons);
-    void addPair(QWidget *caption, QWidget *value);
+private:
+    QGridLayout *FGrid;
+};
 
-    // Pairs to a row for the panel's width now.
-    int pairsPerRow() const;
-    // Places the pairs for the panel's width and sets its height.
-    void arrange();
+class TPanelLayout : public QLayout {
+public:
+    // Every arrangement gets the margins and spacings given.
+    TPanelLayout(QWidget *panel, const QMargins &margins, int horizontalSpacing, int verticalSpacing);
+    ~TPanelLayout() override;
+
+    // A new arrangement, narrower than those added before it.
+    TPanelGrid addArrangement();
+    // The arrangement used at a width (0 the first added).
+    int arrangementFor(int width) const;
+    // The arrangement that placed the children last; -1 before the first.
+    int arrangementInUse() const { return FInUse; }
+
+    // Children are placed through the arrangements only; an item added
+    // otherwise is dropped.
+    void addItem(QLayoutItem *item) override;
+    int count() const override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    void invalidate() override;
+    void setGeometry(const QRect &rect) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int neededWidth(int pairs) const;
-    void place(int pairs);
+    QGridLayout *grid(int i) const { return FGrids[static_cast<std::size_t>(i)]; }
 
-    QFrame *FPanel;
-    QGridLayout *FGrid;
-    int FWidest;
-    int FHeight;
-    QWidget *FHeading = nullptr;
-    QLayout *FButtons = nullptr;
-    std::vector<std::pair<QWidget *, QWidget *>> FPairs;
-    int FPlaced = 0;
+    QMargins FMargins;
+    int FHorizontalSpacing, FVerticalSpacing;
+    std::vector<QGridLayout *> FGrids;
+    int FInUse = -1;
 };
 
-// A panel with two arrangements of its grid: its own, and a narrow one for
-// when the panel is narrower than its own arrangement needs. The panel is as
-// high as the arrangement in use needs and never lower than its own height.
-class TPanelSwitch : public QObject {
-public:
-    using Arrangement = std::function<void(QGridLayout &)>;
-    TPanelSwitch(QFrame *panel, QGridLayout *grid, int height, Arrangement wide, Arrangement narrow);
-
-    bool narrow() const { return FNarrow; }
-    void arrange();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void place(bool narrow);
-
-    QFrame *FPanel;
-    QGridLayout *FGrid;
-    int FHeight;
-    Arrangement FWide, FNarrowArrangement;
-    int FWideWidth = 0; // the least width of the panel's own arrangement
-    bool FNarrow = false;
-    bool FPlaced = false;
-};
+// Arrangements of a heading row and of caption and value pairs: widest pairs
+// to a row, then one fewer in each arrangement down to one. The buttons share
+// the heading's row in the widest arrangement and have a row of their own
+// below it in the others; the heading and the buttons may be absent.
+void addPairArrangements(TPanelLayout &layout, QWidget *heading, const std::vector<QWidget *> &buttons,
+                         const std::vector<std::pair<QWidget *, QWidget *>> &pairs, int widest);

@@ -53,6 +53,25 @@ void set_print_options(TCadDraw &cad, const TDataSheetMetrics &m)
     cad.CadSettings().print_stroke_width = static_cast<float>(m.strokeWidth);
 }
 
+// A drawing fitted into an area of the given size (layout units) while this
+// lives, so that it prints as it would from a window in which it has that
+// area; then back at its own size, fitted to its contents again.
+class TPrintArea {
+public:
+    TPrintArea(TCadDrawWidget &surface, QSize area) : FCad(surface.Cad()), FOwn(FCad.Bitmap().size())
+    {
+        const double s = surface.devicePixelRatioF();
+        FCad.Resize(static_cast<int>(std::trunc(area.width() * s)), static_cast<int>(std::trunc(area.height() * s)));
+    }
+    ~TPrintArea() { FCad.Resize(FOwn.width(), FOwn.height()); }
+    TPrintArea(const TPrintArea &) = delete;
+    TPrintArea &operator=(const TPrintArea &) = delete;
+
+private:
+    TCadDraw &FCad;
+    QSize FOwn;
+};
+
 } // namespace
 
 TDataSheetFields data_sheet_fields(const TMainForm &form)
@@ -125,8 +144,12 @@ void Print_cover()
         p.drawLine(r.from, r.to);
 
     // The drawings print half as wide as the sheet's 8 inches, whatever the
-    // screen's scale, shrunk where the page has no room for them.
+    // screen's scale, shrunk where the page has no room for them; each
+    // fitted as in the window of the stored size, whatever the shape of the
+    // window on screen.
     const float drawingScale = 1.0f / (2.0f * get_screen_scale_factor());
+    const TPrintArea flatArea(*form->CadDraw1, form->defaultDrawingSize(*form->CadDraw1));
+    const TPrintArea sheetArea(*form->CadDraw2, form->defaultDrawingSize(*form->CadDraw2));
     TCadDraw &flat = form->CadDraw1->Cad();
     TCadDraw &sheet = form->CadDraw2->Cad();
     const int pageWidth = session.PageWidth();

@@ -118,6 +118,42 @@ protected:
 
     void print() { MainForm->MenuPrintCover->trigger(); }
 
+    // The user picks the page as above, with half-inch margins.
+    void printWithMargins()
+    {
+        seam.onPrint = [plain = seam.onPrint](QPrintDialog &d) {
+            const int answer = plain(d);
+            QPrinter &p = *d.printer();
+            p.setFullPage(false);
+            p.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+            return answer;
+        };
+    }
+
+    // The window resized as a user drags it, laid out.
+    static void resizeWindow(const QSize &window)
+    {
+        MainForm->resize(window);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(MainForm->size(), window);
+    }
+
+    // The top and bottom of the sheet line where pdftotext places it, in
+    // pixels at 300 dpi; false without a sheet line.
+    bool sheetLineRows(int &top, int &bottom)
+    {
+        const ToolRun words = runTool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Sheet:"))
+                .match(words.out);
+        if (!m.hasMatch())
+            return false;
+        top = static_cast<int>(m.captured(1).toDouble() * 300.0 / 72.0);
+        bottom = static_cast<int>(std::ceil(m.captured(2).toDouble() * 300.0 / 72.0));
+        return true;
+    }
+
     QString text()
     {
         const ToolRun r = runTool("pdftotext", {pdf, QStringLiteral("-")});
@@ -132,12 +168,13 @@ protected:
         return pages.empty() ? QImage() : pages.front();
     }
 
-    // Where a drawing's picture ends on the page: its bitmap's pixel
-    // height enlarged to half the page's 2550 pixels across.
+    // Where a drawing's picture ends on the page: the area the drawing has
+    // in the window of the stored size, enlarged to half the page's 2550
+    // pixels across, whatever the window's size now.
     static int pictureHeight(TCadDrawWidget *surface)
     {
-        const QImage &bitmap = surface->Cad().Bitmap();
-        return static_cast<int>(bitmap.height() * 2550.0 / bitmap.width() / 2.0);
+        const QSize area = MainForm->defaultDrawingSize(*surface);
+        return static_cast<int>(std::ceil(area.height() * 2550.0 / area.width() / 2.0));
     }
 
     QTemporaryDir dir;
@@ -146,8 +183,8 @@ protected:
     QDialog::DialogCode accept = QDialog::Accepted;
 };
 
-// Two window sizes: a flat pattern that ends above row 24 and one that
-// reaches below it, which moves the sheet line down.
+// A wide and a tall window print the page of the window of the stored size,
+// whose flat pattern reaches below row 24 and moves the sheet line down.
 TEST_F(DataSheetPrintTest, RightConeWithASheet)
 {
     for (const QSize window : {QSize(1200, 600), QSize(700, 800)}) {
@@ -198,10 +235,7 @@ TEST_F(DataSheetPrintTest, RightConeWithASheet)
         // The sheet line in row 24 (y 1440) or the first row below the
         // pattern; the sheet drawing from the next row down.
         const int lineY = std::max(1440, static_cast<int>(std::ceil(patternBottom / 60.0)) * 60);
-        if (window.width() == 1200)
-            EXPECT_EQ(lineY, 1440);
-        else
-            EXPECT_GT(lineY, 1440);
+        EXPECT_GT(lineY, 1440);
         EXPECT_EQ(darkIn(page, 0, patternBottom + 2, 2550, lineY - 2), 0);
         EXPECT_GT(darkIn(page, 120, lineY, 600, lineY + 30), 0);
         EXPECT_EQ(darkIn(page, 0, lineY + 35, 2550, lineY + 58), 0);
@@ -226,23 +260,11 @@ TEST_F(DataSheetPrintTest, RightConeWithASheet)
 TEST_F(DataSheetPrintTest, EverythingStaysInsideTheMargins)
 {
     constexpr int margin = 150; // half an inch at 300 dpi
-    seam.onPrint = [this](QPrintDialog &d) {
-        QPrinter &p = *d.printer();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setPageSize(QPageSize(QPageSize::Letter));
-        p.setFullPage(false);
-        p.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-        p.setResolution(300);
-        return int(QDialog::Accepted);
-    };
+    printWithMargins();
     double fullPatternShape = 0.0, fullSheetShape = 0.0;
     for (const QSize window : {QSize(638, 529), QSize(700, 800), QSize(600, 1000), QSize(500, 1300)}) {
         SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
-        MainForm->resize(window);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        ASSERT_EQ(MainForm->size(), window);
+        resizeWindow(window);
         part({{MainForm->TopDiameter, "6"},
               {MainForm->BottomDiameter, "10"},
               {MainForm->ConeHeight, "4"},
@@ -262,14 +284,8 @@ TEST_F(DataSheetPrintTest, EverythingStaysInsideTheMargins)
         EXPECT_EQ(darkIn(page, margin, margin, 2550 - margin, 3300 - margin), inkTotal)
             << "printed outside the margins";
 
-        // Where pdftotext places the sheet line, in pixels at 300 dpi.
-        const ToolRun words = runTool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Sheet:"))
-                .match(words.out);
-        ASSERT_TRUE(m.hasMatch()) << words.out.toStdString();
-        const int lineTop = static_cast<int>(m.captured(1).toDouble() * 300.0 / 72.0);
-        const int lineBottom = static_cast<int>(std::ceil(m.captured(2).toDouble() * 300.0 / 72.0));
+        int lineTop = 0, lineBottom = 0;
+        ASSERT_TRUE(sheetLineRows(lineTop, lineBottom));
         EXPECT_LE(lineBottom, 3300 - margin);
         // The flat pattern above it and the sheet drawing below it, each
         // whole: its ink has the shape it has where the page has room for
@@ -286,6 +302,80 @@ TEST_F(DataSheetPrintTest, EverythingStaysInsideTheMargins)
         }
         EXPECT_NEAR(patternShape, fullPatternShape, 0.03) << patternInk.width() << "x" << patternInk.height();
         EXPECT_NEAR(sheetShape, fullSheetShape, 0.03)            << sheetInk.width() << "x" << sheetInk.height();
+    }
+}
+
+// Whether a box lies within a tenth of the reference box's size of it, in
+// size and in place.
+::testing::AssertionResult nearBox(const QRect &box, const QRect &reference)
+{
+    const double dx = 0.1 * reference.width(), dy = 0.1 * reference.height();
+    if (std::abs(box.left() - reference.left()) <= dx && std::abs(box.top() - reference.top()) <= dy &&
+        std::abs(box.width() - reference.width()) <= dx && std::abs(box.height() - reference.height()) <= dy)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "box at " << box.left() << "," << box.top() << " " << box.width() << "x"
+                                         << box.height() << ", from the window of the stored size at "
+                                         << reference.left() << "," << reference.top() << " " << reference.width()
+                                         << "x" << reference.height();
+}
+
+// Repaired fault: each drawing printed at the zoom of the window on screen.
+// A tall window printed its flat pattern in the middle of a blank band and
+// squeezed the sheet drawing into what was left (from 600 by 1000 it kept 38 %
+// of its ink, from 500 by 1300 12 %); a wide one printed both larger. Every
+// window now prints the page of the window of the stored size (638 by 529):
+// each drawing's box on the page lies within 10 % of its box from that
+// window, in size and place, and every printed pixel inside the margins.
+TEST_F(DataSheetPrintTest, DrawingsDoNotDependOnTheWindowsShape)
+{
+    constexpr int margin = 150; // half an inch at 300 dpi
+    printWithMargins();
+    ASSERT_EQ(MainForm->storedWindowSize(), QSize(638, 529));
+    struct Case {
+        const char *sheetWidth, *sheetHeight;
+    };
+    for (const Case c : {Case{"48", "400"}, Case{"", ""}}) {
+        SCOPED_TRACE(*c.sheetWidth ? "a 48 by 400 sheet" : "no sheet");
+        const bool sheet = *c.sheetWidth;
+        QRect storedPattern, storedSheet;
+        for (const QSize window :
+             {QSize(638, 529), QSize(700, 800), QSize(600, 1000), QSize(500, 1300), QSize(1280, 1000)}) {
+            SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+            resizeWindow(window);
+            part({{MainForm->TopDiameter, "6"},
+                  {MainForm->BottomDiameter, "10"},
+                  {MainForm->ConeHeight, "4"},
+                  {MainForm->SheetWidth, c.sheetWidth},
+                  {MainForm->SheetHeight, c.sheetHeight}});
+            QFile::remove(pdf);
+            print();
+            ASSERT_TRUE(QFile::exists(pdf));
+            const QImage page = render();
+            ASSERT_EQ(page.size(), QSize(2550, 3300));
+            EXPECT_EQ(darkIn(page, margin, margin, 2550 - margin, 3300 - margin), darkIn(page, 0, 0, 2550, 3300))
+                << "printed outside the margins";
+
+            // The flat pattern below the texts (row 10 from the margin) and
+            // above the sheet line; the sheet drawing below that line.
+            int lineTop = 3300, lineBottom = 3300;
+            ASSERT_EQ(sheetLineRows(lineTop, lineBottom), sheet);
+            const QRect pattern = inkBounds(page, margin + 602, lineTop - 2);
+            const QRect sheetBox = sheet ? inkBounds(page, lineBottom + 2, 3300) : QRect();
+            ASSERT_GT(pattern.height(), 100);
+            if (sheet) {
+                ASSERT_GT(sheetBox.height(), 100);
+            }
+            if (window == MainForm->storedWindowSize()) {
+                storedPattern = pattern;
+                storedSheet = sheetBox;
+                continue;
+            }
+            ASSERT_FALSE(storedPattern.isEmpty());
+            EXPECT_TRUE(nearBox(pattern, storedPattern)) << "flat pattern";
+            if (sheet) {
+                EXPECT_TRUE(nearBox(sheetBox, storedSheet)) << "sheet";
+            }
+        }
     }
 }
 
