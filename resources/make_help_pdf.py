@@ -19,8 +19,8 @@ and press Calculate (F2). The dimensions the program works out are shown in
 blue; the ones you typed stay black. Every edit accepts an expression, such
 as 2*30 or 100/3, with a point as the decimal separator; a number on its own
 may also be typed with a comma, as 2,5.
-View > Clear Data empties the dimensions, the results and the flat and
-sheet drawings, to start a new part.
+View > Clear Data empties the dimensions, the results, the drawings and the
+3D view, to start a new part.
 
 Top shift, top angle, bottom angle and the two ellipse widths make a general
 part; its flat pattern is developed from the 3D model.
