@@ -294,12 +294,3 @@ TFlatSideLine side_line_at(const TFlatPattern &pattern, double share, bool throu
     }
     return line;
 }
-
-std::size_t nearest_ring_point(float angle, std::size_t n)
-{
-    if (!std::isfinite(angle) || n == 0)
-        return 0;
-    const double a = std::clamp(double(angle), 0.0, 360.0);
-    const double k = std::round(a * double(n) / 360.0);
-    return std::min(static_cast<std::size_t>(k), n);
-}

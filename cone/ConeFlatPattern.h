@@ -117,8 +117,3 @@ struct TFlatSideLine {
 // two side lines' angles crosses those steps, so the line stays on a side
 // line of the cone; otherwise both ends are at the same share of their steps.
 TFlatSideLine side_line_at(const TFlatPattern &pattern, double share, bool throughApex);
-
-// The ring point (0 to n, n being point 0 again at the closing edge) whose
-// ring angle i * 360 / n lies nearest the angle (degrees, taken within 0 to
-// 360).
-std::size_t nearest_ring_point(float angle, std::size_t n);

@@ -17,7 +17,10 @@ millimetres). Type at least three of the five main dimensions (top diameter,
 bottom diameter, height, side angle, side length), one of them a diameter,
 and press Calculate (F2). The dimensions the program works out are shown in
 blue; the ones you typed stay black. Every edit accepts an expression, such
-as 2*30 or 100/3, with a point or a comma as the decimal separator.
+as 2*30 or 100/3, with a point as the decimal separator; a number on its own
+may also be typed with a comma, as 2,5.
+View > Clear Data empties the dimensions, the results, the drawings and the
+3D view, to start a new part.
 
 Top shift, top angle, bottom angle and the two ellipse widths make a general
 part; its flat pattern is developed from the 3D model.
@@ -26,23 +29,29 @@ part; its flat pattern is developed from the 3D model.
 Cone: the part in 3D. Drag to turn it, use the wheel to zoom, and the View
 menu for the standard views.
 Flat Shape: the flat pattern with its dimensions, the number of segments,
-the seam overlap, and for general parts the seam position and bend lines.
-Sheet: how many patterns fit on a sheet of the size given.
+the seam overlap, the number of bends and, for parts with a top shift or an
+elliptical end, the seam position.
+Sheet: for a right cone, how many patterns fit on a sheet of the size given.
 
 #Files
 File > Save Definition writes the part's inputs to a .cone file;
-File > Load Definition reads one back and calculates it. Settings can load
-the last part at start-up.
+File > Load Definition reads one back and calculates it.
 File > Save Flat Pattern PDF writes the flat pattern at full size on Letter
 pages, 8 by 10.5 inches per tile, each framed and labelled with its row and
 column, so that the printed pages can be laid edge to edge. Print them at
 100 % (no fit to page).
+File > Print Data Sheet prints one page with the part's dimensions and
+values, its flat pattern and, for a right cone on a sheet, the nesting.
 File > Save Flat Pattern CAD and Save 3D CAD write DXF, CDL or IGES files;
 the extension you type chooses the format.
 
 #Settings
 Units: the unit of all edits and results.
-Show Bend Lines, Show Seam Line: draw these on general flat patterns.
+Show Bend Lines: draw the bend lines (4 bends or more) on the Flat Shape
+tab, for right cones and cylinders as for general parts; a cylinder with an
+inclined end or a part with an end angle above 0 has none.
+Show Seam Line: draw the seam line on the Flat Shape tab, for a part with a
+top shift or an elliptical end.
 The settings are kept in Quenlar.ini in the Quenlar folder of your
 documents folder, which is also where part files and exports go by default.
 """

@@ -1,37 +1,23 @@
-// A test of the main window: the forms made afresh from no part, in the
-// first unit of the settings, and destroyed after the test with the cone
-// model's globals back at their start values.
+// A test of the main window: the forms made afresh from no part (see
+// ProgramTest.h), in the first unit of the settings.
 #pragma once
 
-#include "ConeGlobals.h"
-#include "TestApp.h"
+#include "ProgramTest.h"
 
-#include "ConeUi.h"
-#include "MainUnit.h"
 #include "SettingsUnit.h"
-#include "StartUp.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        resetConeGlobals();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
-    }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-        resetConeGlobals();
     }
 
     // The window on screen and active, as a user sees it.

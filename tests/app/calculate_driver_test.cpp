@@ -1,8 +1,7 @@
 // The calculation driver through the real main window: dimensions typed into
 // its edits, Calculate run from its menu item, key or buttons, and what the
 // window shows afterwards.
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -39,13 +38,13 @@ namespace {
 constexpr QRgb Black = 0xFF000000u;
 constexpr QRgb Blue = 0xFF0000FFu;
 
-class CalculateDriverTest : public ::testing::Test {
+class CalculateDriverTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(SettingsForm, nullptr);
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
         // Message boxes are answered with their OK button at once.
@@ -55,13 +54,6 @@ protected:
                 titles << box->TitleLabel->text();
         };
     }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-        resetConeGlobals();
-    }
-
     TCommitEdit *edit(const char *name) const
     {
         auto *e = MainForm->findChild<TCommitEdit *>(QString::fromLatin1(name));

@@ -1,7 +1,7 @@
 // The table of controls that the cone model names, walked against the real
 // windows: every name exists, with the right class and field number, and every
 // numeric edit of the main window is in the table.
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "CadCalc.h"
 #include "CadDrawMain.h"
@@ -23,19 +23,7 @@
 
 namespace {
 
-class ConeControlsWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureApp();
-        createForms();
-    }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-    }
-};
+using ConeControlsWindow = ProgramTest;
 
 template <typename T>
 ::testing::AssertionResult foundAs(QObject *window, const ConeControlRow &row, const char *className)

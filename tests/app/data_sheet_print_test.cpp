@@ -2,7 +2,7 @@
 // PDF file at 300 dpi, checked with the outside tools qpdf (structure),
 // pdftotext and pdfinfo (texts, title) and pdftoppm (where the drawings
 // went). The tools must be installed: a missing one fails the test.
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "CadDrawWidget.h"
 #include "CommitEdit.h"
@@ -85,16 +85,15 @@ QRect inkBounds(const QImage &page, int y1, int y2)
     return box;
 }
 
-class DataSheetPrintTest : public ::testing::Test {
+class DataSheetPrintTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        resetConeGlobals();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("sheet.pdf");
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
         MainForm->resize(900, 700);
         MainForm->show();
@@ -110,13 +109,6 @@ protected:
             return int(accept);
         };
     }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-        resetConeGlobals();
-    }
-
     void part(std::initializer_list<std::pair<TCommitEdit *, const char *>> values)
     {
         for (const auto &[edit, text] : values)

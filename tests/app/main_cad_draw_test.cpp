@@ -1,5 +1,5 @@
 // The main window's two drawing components.
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "CadDrawWidget.h"
 #include "MainUnit.h"
@@ -14,16 +14,7 @@
 
 namespace {
 
-class MainCadDrawTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureApp();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
-    }
-    void TearDown() override { destroyForms(); }
-};
+using MainCadDrawTest = ProgramTest;
 
 } // namespace
 

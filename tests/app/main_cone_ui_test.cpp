@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "CadDrawWidget.h"
 #include "CommitEdit.h"
@@ -19,19 +19,7 @@
 
 namespace {
 
-class MainConeUiTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureApp();
-        createForms();
-    }
-    void TearDown() override
-    {
-        destroyForms();
-        setConeUi(nullptr);
-    }
-};
+using MainConeUiTest = ProgramTest;
 
 // Types text into an edit as a user does and commits it with Return.
 void typeAndCommit(QLineEdit *edit, const QString &text)

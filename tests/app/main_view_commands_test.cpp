@@ -1,6 +1,6 @@
 // The "View" menu's camera commands on the main window: "Reset View" also
 // fits the flat-pattern drawing to its contents.
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "CadDrawWidget.h"
 #include "ConeView3D.h"
@@ -14,11 +14,10 @@
 
 #include <cmath>
 
-TEST(MainViewCommands, ResetViewPlacesTheCameraAndFitsTheFlatPattern)
+using MainViewCommands = ProgramTest;
+
+TEST_F(MainViewCommands, ResetViewPlacesTheCameraAndFitsTheFlatPattern)
 {
-    ensureApp();
-    createForms();
-    ASSERT_NE(MainForm, nullptr);
     MainForm->resize(900, 700);
     MainForm->show();
     MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
@@ -44,5 +43,4 @@ TEST(MainViewCommands, ResetViewPlacesTheCameraAndFitsTheFlatPattern)
     EXPECT_NEAR(cy, H / 2, 1.0);
 
     cad.Elements().Clear();
-    destroyForms();
 }

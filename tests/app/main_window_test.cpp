@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "ProgramTest.h"
 
 #include "AboutUnit.h"
 #include "CommitEdit.h"
@@ -29,17 +29,9 @@
 
 namespace {
 
-// The application's forms made as at start-up, freed after each test.
-class MainWindowTest : public ::testing::Test {
+// The application's forms made as at the first start, freed after each test.
+class MainWindowTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ensureApp();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
-    }
-    void TearDown() override { destroyForms(); }
-
     template <class T> T *find(const char *name) const { return MainForm->findChild<T *>(QString::fromLatin1(name)); }
 };
 

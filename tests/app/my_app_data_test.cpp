@@ -9,33 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// HOME points into a fresh folder for the test's lifetime.
-class TempHome {
-public:
-    TempHome() : oldHome(qgetenv("HOME")), oldConfig(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", dir.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    ~TempHome()
-    {
-        qputenv("HOME", oldHome);
-        if (oldConfig.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
-    QString path() const { return dir.path(); }
-
-private:
-    QTemporaryDir dir;
-    QByteArray oldHome, oldConfig;
-};
-
-} // namespace
-
 TEST(MyAppData, DataFolderIsMadeInTheDocumentsFolder)
 {
     ensureApp();

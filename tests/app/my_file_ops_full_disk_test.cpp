@@ -4,8 +4,7 @@
 // open nothing and leave no temporary file; once there is room again the same
 // saves succeed. The file system is a small tmpfs mounted on the data folder
 // (the tests run as root).
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 
 #include "CommitEdit.h"
 #include "ConeTypes.h"
@@ -30,7 +29,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -108,27 +106,15 @@ private:
     bool mounted_ = false;
 };
 
-class FullDiskTest : public ::testing::Test {
+class FullDiskTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        CurrentConeFile.clear();
-        PartBaseName.clear();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QDir().mkpath(DataFolder));
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
-    }
-    void TearDown() override
-    {
-        if (MainForm)
-            destroyForms();
-        resetConeGlobals();
-        CurrentConeFile.clear();
-        PartBaseName.clear();
     }
     void calculate(const QString &topDiameter)
     {
@@ -163,7 +149,6 @@ protected:
                                       QDir::Name);
     }
 
-    QTemporaryDir home;
     FakeFileSeam seam;
 };
 

@@ -1,5 +1,4 @@
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -92,16 +90,14 @@ protected:
     {
         stop();
         QLocale::setDefault(QLocale::c());
-        CurrentConeFile.clear();
-        PartBaseName.clear();
+        setConeUi(nullptr);
+        resetProgramGlobals();
     }
 
-    // Program start with the documents folder in this test's folder.
+    // Program start with the documents folder in this test's HOME.
     void start()
     {
-        qputenv("HOME", home.path().toUtf8());
-        CurrentConeFile.clear();
-        PartBaseName.clear();
+        resetProgramGlobals();
         createForms();
         ASSERT_NE(MainForm, nullptr);
         ASSERT_EQ(DataFolder, home.path() + "/Documents/Quenlar/");
@@ -146,7 +142,7 @@ protected:
         MainForm->LoadButtonClick(MainForm);
     }
 
-    QTemporaryDir home;
+    TempHome home;
     FakeFileSeam seam;
 };
 

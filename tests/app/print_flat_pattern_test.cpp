@@ -1,5 +1,4 @@
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 
 #include "CadDrawMain.h"
 #include "CommitEdit.h"
@@ -92,22 +91,19 @@ std::vector<double> darkRuns(const QImage &img, bool alongRow, int fixed)
     return centres;
 }
 
-class PrintFlatPatternTest : public ::testing::Test {
+class PrintFlatPatternTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
-        CurrentConeFile.clear();
-        PartBaseName.clear();
-        createForms();
-        ASSERT_NE(MainForm, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         SettingsForm->UnitsComboBox->setCurrentIndex(0);
         folder = dir.path() + "/";
     }
     void TearDown() override
     {
-        destroyForms();
-        resetConeGlobals();
+        ProgramTest::TearDown();
         QLocale::setDefault(QLocale::c());
     }
     void calculate(const std::map<std::string, QString> &values)

@@ -283,17 +283,6 @@ TEST_F(ConeFlatPattern, ApexOrTriangulationIsDecidedFromTheGeometry)
     }
 }
 
-TEST_F(ConeFlatPattern, NearestRingPoint)
-{
-    const struct {
-        float angle;
-        std::size_t n, expected;
-    } cases[] = {{0, 40, 0}, {4.4f, 40, 0}, {4.6f, 40, 1}, {90, 40, 10}, {359, 40, 40},
-                 {360, 40, 40}, {400, 40, 40}, {-5, 40, 0}, {180, 360, 180}, {NAN, 40, 0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(nearest_ring_point(c.angle, c.n), c.expected) << c.angle;
-}
-
 // A triangulated pattern takes its seam and bend lines from its own side
 // lines (between two of them, at the same place of both developed curves),
 // and gets the extents box.

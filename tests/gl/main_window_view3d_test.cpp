@@ -3,8 +3,7 @@
 #include "MainUnit.h"
 #include "Preview3D.h"
 #include "StartUp.h"
-#include "TestApp.h"
-#include "ConeGlobals.h"
+#include "ProgramTest.h"
 #include "Viewport3D.h"
 
 #include <QAction>
@@ -18,12 +17,11 @@
 
 #include <cmath>
 
-TEST(MainWindowView3D, ConeTabShowsTheShadedPartAndViewCommandsPlaceTheCamera)
+using MainWindowView3D = ProgramTest;
+
+TEST_F(MainWindowView3D, ConeTabShowsTheShadedPartAndViewCommandsPlaceTheCamera)
 {
-    ensureApp();
     ASSERT_TRUE(openGLAvailable());
-    createForms();
-    ASSERT_NE(MainForm, nullptr);
     auto *view = MainForm->findChild<TViewport3D *>(QStringLiteral("Viewport3D1"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(MainForm->Viewport3D1, view);
@@ -82,19 +80,24 @@ bool isOrange(QColor c) { return c.red() > 200 && c.green() > 120 && c.green() <
 
 // The main window shown on its "Cone" tab, a part typed and calculated
 // through its commands.
-class MainWindowView3DCommands : public ::testing::Test {
+class MainWindowView3DCommands : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(openGLAvailable());
-        resetConeGlobals();
-        showNewWindow();
+        showWindow();
     }
     void showNewWindow()
     {
         createForms();
         ASSERT_NE(MainForm, nullptr);
+        showWindow();
+    }
+    void showWindow()
+    {
         view = MainForm->findChild<TViewport3D *>(QStringLiteral("Viewport3D1"));
         ASSERT_NE(view, nullptr);
         MainForm->resize(800, 600);
@@ -104,8 +107,7 @@ protected:
     }
     void TearDown() override
     {
-        destroyForms();
-        resetConeGlobals();
+        ProgramTest::TearDown();
         scene3D().TopPlane.Visible = false;
         scene3D().BottomPlane.Visible = false;
         fit_3d_cone(3);
