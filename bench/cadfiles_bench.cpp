@@ -150,8 +150,9 @@ void print_ratios()
     const double dxf = best_seconds([] { benchmark::DoNotOptimize(written(ctDxf, drawing(100000)).size()); });
     std::printf("\nDXF writer, 100,000 elements: %.4f s\n", dxf);
     QProcess p;
-    const QString script = QString::fromUtf8(__FILE__).section(QLatin1Char('/'), 0, -2) +
-                           QStringLiteral("/cadfiles_ezdxf_timing.py");
+    // Found through the source folder, which __FILE__ need not name in full
+    // (a compiler cache may shorten it to a relative path).
+    const QString script = QStringLiteral(QUENLAR_BENCH_DIR "/cadfiles_ezdxf_timing.py");
     p.start(QStringLiteral("/usr/bin/python3"), {script, QStringLiteral("100000")});
     p.waitForFinished(600000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
