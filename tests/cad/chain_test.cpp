@@ -1,5 +1,6 @@
 // Chains of connected elements, the touch and point tests, and the
 // calculator's methods on elements and chains.
+#include "AddElement.h"
 #include "CadCalc.h"
 #include "CadDrawChain.h"
 #include "CadDrawMain.h"
@@ -225,14 +226,7 @@ TEST(ChainWalk, DrawsEachElementAsItJoins)
 TEST(ChainTouch, EndsWithinTheToleranceOfLinesAndArcsOnly)
 {
     TElements list;
-    auto add = [&](int kind, std::initializer_list<double> c) {
-        TElement *e = list.Add();
-        e->SetEtype(kind);
-        int i = 1;
-        for (double v : c)
-            e->SetCoord(i++, v);
-        return e;
-    };
+    auto add = [&](int kind, std::initializer_list<double> c) { return addElement(list, kind, c); };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case { TElement *e; double x, y; bool touches; } cases[] = {
         {add(etLine, {1, 2, 0, 5, 6, 0}), 1, 2, true},
