@@ -80,11 +80,16 @@ void TMainForm::takeFocusedInput()
 
 void TMainForm::CalculateMenuClick(QObject *Sender)
 {
+    // Asked for inside a running calculation (from one of its message
+    // windows), the command is turned away whole, as the calculation would
+    // be: clearing the display first would blank the part being built.
+    if (calculation_refused())
+        return;
     // What was typed into the focused edit or spin box counts, as when the
     // user leaves it; the one calculation below takes it with the rest.
     takeFocusedInput();
     // Cleared, calculated and refreshed, each drawing is painted once.
-    const TCadRedrawHold hold = hold_drawings();
+    const TDisplayHold hold;
     clear_all_drawing_display();
     EditGuard = false;
     if (!calculate()) {

@@ -37,7 +37,7 @@ void TMainForm::ConeHeightChange(QObject *Sender)
     // Taken by Calculate, which calculates once for all.
     if (FTakingInput)
         return;
-    const TCadRedrawHold hold = hold_drawings();
+    const TDisplayHold hold;
     if (calculate())
         refresh_after_calculate();
 }

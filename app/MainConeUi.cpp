@@ -112,8 +112,30 @@ void TMainConeUi::setStatus(const QString &text) { status(text); }
 
 void TMainConeUi::setVisible(const QString &control, bool visible)
 {
+    if (FPanelHolds > 0) {
+        const auto due = std::find_if(FPanelsDue.begin(), FPanelsDue.end(),
+                                      [&](const std::pair<QString, bool> &panel) { return panel.first == control; });
+        if (due != FPanelsDue.end())
+            due->second = visible;
+        else
+            FPanelsDue.emplace_back(control, visible);
+        return;
+    }
+    // Hiding the panel that holds the focus moves the focus on (Qt's rule):
+    // only a panel that stays hidden does so.
     if (QWidget *w = find(control))
         w->setVisible(visible);
+}
+
+void TMainConeUi::holdPanels() { ++FPanelHolds; }
+
+void TMainConeUi::releasePanels()
+{
+    if (FPanelHolds == 0 || --FPanelHolds > 0)
+        return;
+    const std::vector<std::pair<QString, bool>> due = std::exchange(FPanelsDue, {});
+    for (const auto &[control, visible] : due)
+        setVisible(control, visible);
 }
 
 bool TMainConeUi::isChecked(const QString &control) const

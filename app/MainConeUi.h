@@ -5,6 +5,9 @@
 
 #include "ConeUi.h"
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 class TMainConeUi final : public TConeUi {
@@ -23,9 +26,16 @@ public:
     TCadDraw &cadDraw(const QString &name) override;
     void setFocus(const QString &control) override;
     void calculationEnded() override;
+    void holdPanels() override;
+    void releasePanels() override;
 
 private:
     static QWidget *find(const QString &control);
+
+    int FPanelHolds = 0;
+    // What each panel shown or hidden under the hold is to be, in the order
+    // first told.
+    std::vector<std::pair<QString, bool>> FPanelsDue;
 };
 
 // Binds the cone model to the application's windows (start-up).

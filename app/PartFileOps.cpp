@@ -114,7 +114,7 @@ bool load_cone_file(const QString &fileName)
     CurrentConeFile = fileName;
     EditGuard = false;
     Clear_Mycone_Data();
-    const TCadRedrawHold hold = hold_drawings();
+    const TDisplayHold hold;
     if (calculate())
         refresh_after_calculate();
     return true;

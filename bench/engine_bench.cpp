@@ -217,7 +217,7 @@ void BM_Calculate6104(benchmark::State &state)
     for (auto _ : state) {
         EditGuard = false;
         // As the window's commands run it: each drawing painted once.
-        const TCadRedrawHold hold = hold_drawings();
+        const TDisplayHold hold;
         if (!calculate()) {
             state.SkipWithError("the right cone 6 / 10 / 4 did not calculate");
             break;

@@ -162,7 +162,9 @@ bool make_part_rings()
 
 } // namespace
 
-TCadRedrawHold hold_drawings() { return TCadRedrawHold{&flatDrawing(), &sheetDrawing()}; }
+TDisplayHold::TDisplayHold() : FDrawings{&flatDrawing(), &sheetDrawing()}, FUi(coneUi()) { FUi.holdPanels(); }
+
+TDisplayHold::~TDisplayHold() { FUi.releasePanels(); }
 
 namespace {
 
@@ -188,15 +190,21 @@ const TCalculationCounts &calculation_counts() { return Calculations; }
 
 bool calculation_running() { return Calculations.running > 0; }
 
+bool calculation_refused()
+{
+    if (!calculation_running())
+        return false;
+    ++Calculations.nested;
+    return true;
+}
+
 bool calculate()
 {
     // A commit or command that arrives while a calculation runs (one of its
     // message windows is open) never starts a second one inside it: it would
     // change the record the first is working on.
-    if (calculation_running()) {
-        ++Calculations.nested;
+    if (calculation_refused())
         return false;
-    }
     bool done = false;
     {
         const TRunningCalculation running;
@@ -222,7 +230,7 @@ bool calculate_part()
     if (EditGuard)
         return false;
     // Emptied, drawn and fitted, each drawing is painted once, at the end.
-    const TCadRedrawHold hold = hold_drawings();
+    const TDisplayHold hold;
     clear_dims();
     RingResolution = 40;
     Clear_Mycone_Data();

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+class TConeUi;
+
 // The whole calculation of the current part from the main window's edits:
 // reads and scales the dimensions, derives the missing ones, builds the rings
 // and the 3D mesh, and draws what fits the kind of part (the general
@@ -24,7 +26,7 @@
 // shows the end grids and writes the bend angle label (bend_angle_text of the
 // bends box); one that ends without leaves the label empty. Each drawing is
 // painted once, when the calculation ends (or when the outermost
-// hold_drawings of its caller ends), fitted to what it holds. When it ends,
+// TDisplayHold of its caller ends), fitted to what it holds. When it ends,
 // coneUi().calculationEnded() is told.
 bool calculate();
 
@@ -40,16 +42,32 @@ struct TCalculationCounts {
 const TCalculationCounts &calculation_counts();
 // Whether a calculation runs now.
 bool calculation_running();
+// Whether a calculation asked for now is turned away because one runs; each
+// one turned away is counted as nested. A command that calculates asks this
+// before it changes anything.
+bool calculation_refused();
 
 // The message that ends a calculation of a part whose end planes cross
 // within it or cut a side line at or beyond the apex (end_planes_cut_in_order,
 // ConeRings.h); no ring, mesh or drawing is built for it.
 inline constexpr const char *CrossingEndPlanesMessage = "The end planes cross within the part or beyond its apex";
 
-// Holds the redraws of both drawings while it lives: a command that
-// calculates and then refreshes the display paints each drawing once, at its
-// end.
-[[nodiscard]] TCadRedrawHold hold_drawings();
+// Holds the display while it lives: a command that calculates and then
+// refreshes paints each drawing once, and shows or hides each result panel
+// once, when its outermost hold ends. A panel that a calculation hides and
+// shows again thus never leaves the screen, and the control in it keeps the
+// keyboard focus.
+class TDisplayHold {
+public:
+    TDisplayHold();
+    ~TDisplayHold();
+    TDisplayHold(const TDisplayHold &) = delete;
+    TDisplayHold &operator=(const TDisplayHold &) = delete;
+
+private:
+    TCadRedrawHold FDrawings;
+    TConeUi &FUi;
+};
 
 // Reads the fifteen numeric edits (each with parse_check, lengths converted to
 // inches) into one record and assigns it, scaled down, to Mycone.

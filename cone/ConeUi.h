@@ -51,6 +51,11 @@ public:
     // Told when a calculation has ended (its message windows closed).
     // Ignored by default.
     virtual void calculationEnded() {}
+    // Holds and releases the panels (nested holds count): while held, a
+    // panel shown or hidden changes on screen only when the last hold ends,
+    // to what it was last told. Ignored by default.
+    virtual void holdPanels() {}
+    virtual void releasePanels() {}
 
 private:
     std::map<QString, std::unique_ptr<TCadDraw>> FDetached;

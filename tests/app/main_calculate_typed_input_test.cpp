@@ -223,4 +223,77 @@ TEST_F(MainCalculateTypedInputTest, ACommitDuringAMessageIsAppliedAfterIt)
     EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5.0f);
 }
 
+// What a refused calculation could change: the record, both drawings, the
+// result panels and their labels.
+QString displayState()
+{
+    const TConeData &c = Mycone;
+    QStringList state;
+    for (double v : {c.TopDiameter, c.BottomDiameter, c.ConeHeight, c.TopShift, c.SideAngle, c.SideLength,
+                     c.AngleA, c.LargeRadius, c.SmallRadius, c.WidthX, c.HeightY, c.InnerCord, c.OuterCord,
+                     c.SheetWidth, c.SheetHeight})
+        state << QString::number(v, 'g', 17);
+    state << QString::number(c.SheetPieces) << QString::number(c.SheetPiecesTurned);
+    for (TCadDrawWidget *surface : {MainForm->CadDraw1, MainForm->CadDraw2})
+        state << QString::number(surface->Cad().Elements().Count());
+    for (QWidget *panel : {static_cast<QWidget *>(MainForm->RegularDataDisplay), static_cast<QWidget *>(MainForm->SeamDisplay),
+                           static_cast<QWidget *>(MainForm->BendDisplay), static_cast<QWidget *>(MainForm->SheetDataDisplay)})
+        state << QString::number(!panel->isHidden());
+    for (QLabel *label : {MainForm->LargeRadius, MainForm->SmallRadius, MainForm->AngleA, MainForm->SheetLabel,
+                          MainForm->BendAngleLabel})
+        state << label->text();
+    return state.join(QLatin1Char('|'));
+}
+
+// Calculate and calculate() asked for from inside a message window of a
+// running calculation, past the queue that holds the user's input: each is
+// turned away and changes nothing. (The command used to clear both drawings
+// before the calculation turned it away.)
+TEST_F(MainCalculateTypedInputTest, ACalculationAskedForInsideAnotherChangesNothing)
+{
+    RealMessageBoxes boxes;
+    SettingsForm->BendLinesCheckBox->setChecked(true);
+    MainForm->TopDiameter->setText("6");
+    MainForm->BottomDiameter->setText("10");
+    MainForm->ConeHeight->setText("4");
+    MainForm->SheetWidth->setText("48");
+    MainForm->SheetHeight->setText("96");
+    MainForm->CalculateMenuClick(MainForm->CalculateMenu);
+    settle();
+    ASSERT_GT(MainForm->CadDraw1->Cad().Elements().Count(), 0);
+    ASSERT_GT(MainForm->CadDraw2->Cad().Elements().Count(), 0);
+    ASSERT_TRUE(boxes.titles.isEmpty());
+
+    // A bad number left in the top shift: the next calculation (the bends
+    // box stepped) stops at it with a message window, with the last part
+    // still drawn.
+    MainForm->TopShift->setText("1+");
+    const TCalculationCounts before = calculation_counts();
+    QString inside, afterRefusals;
+    std::uint64_t refused = 0;
+    boxes.whileOpen = [&] {
+        ASSERT_TRUE(calculation_running());
+        // A new top diameter that a calculation let through would take.
+        MainForm->TopDiameter->setText("7");
+        inside = displayState();
+        const std::uint64_t nested = calculation_counts().nested;
+        MainForm->CalculateMenuClick(MainForm->CalculateMenu);
+        EXPECT_FALSE(calculate());
+        refused = calculation_counts().nested - nested;
+        afterRefusals = displayState();
+        MainForm->TopDiameter->setText("6");
+    };
+    MainForm->BendSpinBox->stepUp();
+    settle();
+    ASSERT_FALSE(inside.isEmpty());
+    EXPECT_EQ(afterRefusals.toStdString(), inside.toStdString());
+    EXPECT_EQ(refused, 2u);
+    EXPECT_EQ(boxes.titles.join(", ").toStdString(), "Bad number in TopShift");
+    EXPECT_EQ(calculation_counts().started - before.started, 1u);
+    EXPECT_EQ(boxes.mostOpen, 1);
+    // The calculation that was open goes on and draws the part.
+    EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 6.0);
+    EXPECT_GT(MainForm->CadDraw1->Cad().Elements().Count(), 0);
+}
+
 } // namespace
