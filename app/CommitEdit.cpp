@@ -1,5 +1,6 @@
 #include "CommitEdit.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 
 TCommitEdit::TCommitEdit(QWidget *parent) : QLineEdit(parent)
@@ -22,6 +23,16 @@ void TCommitEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     emit entered();
+}
+
+void TCommitEdit::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TCommitEdit::commit()

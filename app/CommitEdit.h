@@ -6,6 +6,8 @@
 //   edit) that changed the text since the last commit or program write.
 //   Program writes (setText) never emit it, so no handler runs inside another.
 // - entered() is emitted when the edit receives the keyboard focus.
+// - A key pressed with Alt (not AltGr, which some systems report as Ctrl+Alt)
+//   types nothing: the key goes on to the window, as a menu's Alt key.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +34,8 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // A key with Alt is a command (a menu's Alt key), never typed text.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int FTag = 0;

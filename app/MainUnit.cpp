@@ -231,8 +231,9 @@ void TMainForm::buildMenus()
         action->setParent(this);
         return action;
     };
-    // The command key of the original platform is Ctrl here.
-    FileMenu = bar->addMenu(QStringLiteral("File"));
+    // The command key of the original platform is Ctrl here. Each menu
+    // opens from the keyboard with Alt and its first letter, underlined.
+    FileMenu = bar->addMenu(QStringLiteral("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     MenuSaveDefinition = item(FileMenu, "MenuSaveDefinition", "Save Definition", QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuLoadDefinition = item(FileMenu, "MenuLoadDefinition", "Load Definition", QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -243,7 +244,7 @@ void TMainForm::buildMenus()
     SettingsItem = item(FileMenu, "SettingsItem", "Settings", {});
     MenuExit = item(FileMenu, "MenuExit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    ViewMenu = bar->addMenu(QStringLiteral("View"));
+    ViewMenu = bar->addMenu(QStringLiteral("&View"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     CalculateMenu = item(ViewMenu, "CalculateMenu", "Calculate", QKeySequence(Qt::Key_F2));
     ResetViewMenu = item(ViewMenu, "ResetViewMenu", "Reset View", {});
@@ -251,7 +252,7 @@ void TMainForm::buildMenus()
     FrontViewMenu = item(ViewMenu, "FrontViewMenu", "Front View", {});
     ClearMenu = item(ViewMenu, "ClearMenu", "Clear Data", {});
 
-    HelpMenu = bar->addMenu(QStringLiteral("Help"));
+    HelpMenu = bar->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     MenuHelp = item(HelpMenu, "MenuHelp", "Index", QKeySequence(Qt::CTRL | Qt::Key_H));
     MenuAbout = item(HelpMenu, "MenuAbout", "About", {});

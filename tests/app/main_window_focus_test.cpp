@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -248,6 +249,50 @@ TEST_F(MainWindowFocusTest, EveryControlOnEveryKindOfPart)
         }
     }
     EXPECT_EQ(reached.size(), allControls().size()) << reached.join(", ").toStdString();
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join(", ").toStdString();
+}
+
+// Alt with a letter is a command, never typed text: Alt+F, Alt+V and Alt+H
+// open the File, View and Help menus from a focused edit, any other Alt key
+// does nothing there, and the edit keeps its text (Alt+F used to type "f",
+// and the Tab after it reported "Bad Number in TopDiameter").
+TEST_F(MainWindowFocusTest, AltKeysOpenTheMenusAndTypeNothing)
+{
+    const struct {
+        Qt::Key key;
+        QMenu *menu;
+    } menus[] = {{Qt::Key_F, MainForm->FileMenu}, {Qt::Key_V, MainForm->ViewMenu}, {Qt::Key_H, MainForm->HelpMenu}};
+    for (TCommitEdit *edit : {MainForm->TopDiameter, MainForm->Overlap}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+        settle();
+        click(edit);
+        ASSERT_EQ(focus(), edit);
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys("6");
+        for (const auto &m : menus) {
+            SCOPED_TRACE(m.menu->objectName().toStdString());
+            key(m.key, Qt::AltModifier);
+            settle();
+            EXPECT_TRUE(m.menu->isVisible());
+            if (m.menu->isVisible())
+                QTest::keyClick(m.menu, Qt::Key_Escape);
+            settle();
+            // Escape closes the menu and then leaves the menu bar.
+            if (focus() != edit)
+                key(Qt::Key_Escape);
+            settle();
+            EXPECT_FALSE(m.menu->isVisible());
+            EXPECT_EQ(focus(), edit);
+            EXPECT_EQ(edit->text().toStdString(), "6");
+        }
+        key(Qt::Key_X, Qt::AltModifier);
+        key(Qt::Key_7, Qt::AltModifier);
+        EXPECT_EQ(edit->text().toStdString(), "6");
+        key(Qt::Key_Tab);
+        settle();
+    }
+    EXPECT_EQ(MainForm->TopDiameter->text().toStdString(), "6");
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join(", ").toStdString();
 }
 

@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts)
     QStringList menus;
     for (QAction *top : MainForm->menuBar()->actions())
         menus << top->text();
-    EXPECT_EQ(menus, QStringList({"File", "View", "Help"}));
+    // Alt+F, Alt+V and Alt+H open them.
+    EXPECT_EQ(menus, QStringList({"&File", "&View", "&Help"}));
 
     QMap<QString, QStringList> order;
     for (const Item &item : items) {
@@ -103,7 +104,7 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts)
         QStringList names;
         for (QAction *a : top->menu()->actions())
             names << a->objectName();
-        EXPECT_EQ(names, order[top->text()]) << top->text().toStdString();
+        EXPECT_EQ(names, order[QString(top->text()).remove(QLatin1Char('&'))]) << top->text().toStdString();
     }
 }
 
