@@ -93,11 +93,16 @@ void TSettingsForm::FormCreate(QObject *)
 void TSettingsForm::load_settings()
 {
     const QString path = settingsFilePath();
-    if (!QFileInfo::exists(path))
+    const auto bytes =
+        QFileInfo::exists(path) ? readFileBytes(path, SettingsMaxBytes, nullptr) : std::optional<QByteArray>();
+    if (!bytes) {
+        // No settings yet (a first start), or none that can be read: the
+        // boxes keep their defaults, and the bend and seam panels follow
+        // them as they do after every start.
+        set_bend_box(BendLinesCheckBox->isChecked());
+        set_seam_box(SeamLineCheckBox->isChecked());
         return;
-    const auto bytes = readFileBytes(path, SettingsMaxBytes, nullptr);
-    if (!bytes)
-        return;
+    }
     const TSettingsValues v = read_settings(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     UnitsComboBox->setCurrentIndex(v.Units);
     BendLinesCheckBox->setChecked(v.ShowBends);

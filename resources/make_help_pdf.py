@@ -28,9 +28,10 @@ part; its flat pattern is developed from the 3D model.
 #Tabs
 Cone: the part in 3D. Drag to turn it, use the wheel to zoom, and the View
 menu for the standard views.
-Flat Shape: the flat pattern with its dimensions, the number of segments,
-the seam overlap, the number of bends and, for parts with a top shift or an
-elliptical end, the seam position.
+Flat Shape: the flat pattern with its dimensions, the number of segments
+and the seam overlap; the number of bends once Show Bend Lines is on, and,
+for parts with a top shift or an elliptical end, the seam position once
+Show Seam Line is on.
 Sheet: for a right cone, how many patterns fit on a sheet of the size given.
 
 #Files
@@ -47,11 +48,13 @@ the extension you type chooses the format.
 
 #Settings
 Units: the unit of all edits and results.
-Show Bend Lines: draw the bend lines (4 bends or more) on the Flat Shape
-tab, for right cones and cylinders as for general parts; a cylinder with an
-inclined end or a part with an end angle above 0 has none.
-Show Seam Line: draw the seam line on the Flat Shape tab, for a part with a
-top shift or an elliptical end.
+Show Bend Lines: show the No. of Bends box and draw that many bend lines
+(4 bends or more) on the Flat Shape tab, for right cones and cylinders as for
+general parts; a cylinder with an inclined end or a part with an end angle
+above 0 has none. While it is off, the box is hidden.
+Show Seam Line: show the Seam Angle box and draw the seam line on the Flat
+Shape tab, for a part with a top shift or an elliptical end. While it is
+off, the box is hidden.
 The settings are kept in Quenlar.ini in the Quenlar folder of your
 documents folder, which is also where part files and exports go by default.
 """

@@ -452,8 +452,9 @@ TEST_F(PartFileCommandsTest, FirstStartWritesTheDefaultSettingsAndTheyStay)
     const QString ini = data("Quenlar.ini");
     EXPECT_FALSE(QFile::exists(ini));
     EXPECT_EQ(SettingsForm->UnitsComboBox->currentIndex(), -1);
-    EXPECT_FALSE(MainForm->BendDisplay->isHidden());
-    EXPECT_FALSE(MainForm->SeamDisplay->isHidden());
+    // The panels follow their unticked boxes, as after every later start.
+    EXPECT_TRUE(MainForm->BendDisplay->isHidden());
+    EXPECT_TRUE(MainForm->SeamDisplay->isHidden());
     close();
     const QByteArray first = readAll(ini);
     EXPECT_EQ(first, ("[Quenlar]\nUnits=0\nConeFile=" + data("untitled.cone") +

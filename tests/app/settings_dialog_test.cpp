@@ -3,6 +3,7 @@
 // were; OK applies them.
 #include "MainWindowTest.h"
 
+#include "CommitEdit.h"
 #include "ConeCalculate.h"
 #include "MainUnit.h"
 #include "ModalSeam.h"
@@ -168,6 +169,39 @@ TEST_F(SettingsDialogTest, OkAppliesTheSettings)
     ASSERT_TRUE(file.has_value());
     EXPECT_TRUE(file->contains("Units=2\n"));
     EXPECT_TRUE(file->contains("ShowBends=1\n"));
+}
+
+// A first start, with no settings file: the bend and seam panels are
+// hidden while their boxes are unticked, and the bends box changes nothing
+// drawn; ticked and OK, both show (the seam panel on a part with a shifted
+// top); unticked and OK, both hide again. (On a first start the bends box
+// used to show while its setting was off.)
+TEST_F(SettingsDialogTest, FirstStartPanelsFollowTheirBoxes)
+{
+    ASSERT_FALSE(FFileBefore.has_value()) << "not a first start";
+    EXPECT_TRUE(MainForm->BendDisplay->isHidden());
+    EXPECT_TRUE(MainForm->SeamDisplay->isHidden());
+
+    MainForm->TopDiameter->setText("4");
+    MainForm->BottomDiameter->setText("10");
+    MainForm->ConeHeight->setText("6");
+    MainForm->TopShift->setText("2");
+    MainForm->CalculateMenu->trigger();
+    EXPECT_TRUE(MainForm->BendDisplay->isHidden());
+    EXPECT_TRUE(MainForm->SeamDisplay->isHidden());
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "ticked" : "unticked");
+        WhenActive user(*SettingsForm, [on] {
+            SettingsForm->BendLinesCheckBox->setChecked(on);
+            SettingsForm->SeamLineCheckBox->setChecked(on);
+            QTest::mouseClick(SettingsForm->Button1, Qt::LeftButton);
+        });
+        MainForm->SettingsItem->trigger();
+        EXPECT_TRUE(user.ran);
+        EXPECT_EQ(MainForm->BendDisplay->isHidden(), !on);
+        EXPECT_EQ(MainForm->SeamDisplay->isHidden(), !on);
+    }
 }
 
 } // namespace
