@@ -168,14 +168,32 @@ protected:
         return pages.empty() ? QImage() : pages.front();
     }
 
-    // Where a drawing's picture ends on the page: the area the drawing has
-    // in the window of the stored size, enlarged to half the page's 2550
-    // pixels across, whatever the window's size now.
-    static int pictureHeight(TCadDrawWidget *surface)
+    // The area a drawing has on screen in the window of the stored size
+    // with the panels the part shows, as Qt lays out that window: the window
+    // made 638 by 529, the drawing's tab shown and the drawing's size read;
+    // then the window and the tab as they were.
+    static QSize storedWindowArea(TCadDrawWidget *surface)
     {
-        const QSize area = MainForm->defaultDrawingSize(*surface);
-        return static_cast<int>(std::ceil(area.height() * 2550.0 / area.width() / 2.0));
+        const QSize window = MainForm->size();
+        QWidget *tab = MainForm->TabControl1->currentWidget();
+        resizeWindow(StoredWindow);
+        MainForm->TabControl1->setCurrentWidget(surface->parentWidget());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QSize area = surface->size();
+        MainForm->TabControl1->setCurrentWidget(tab);
+        resizeWindow(window);
+        return area;
     }
+    // Where a drawing's picture ends on the page: that area enlarged to half
+    // the page's width across (2550 pixels without margins), whatever the
+    // window's size now.
+    static int pictureHeight(TCadDrawWidget *surface, double pageWidth = 2550.0)
+    {
+        const QSize area = storedWindowArea(surface);
+        return static_cast<int>(std::ceil(area.height() * pageWidth / area.width() / 2.0));
+    }
+    static constexpr QSize StoredWindow{638, 529};
 
     QTemporaryDir dir;
     QString pdf;
@@ -330,7 +348,6 @@ TEST_F(DataSheetPrintTest, DrawingsDoNotDependOnTheWindowsShape)
 {
     constexpr int margin = 150; // half an inch at 300 dpi
     printWithMargins();
-    ASSERT_EQ(MainForm->storedWindowSize(), QSize(638, 529));
     struct Case {
         const char *sheetWidth, *sheetHeight;
     };
@@ -365,7 +382,16 @@ TEST_F(DataSheetPrintTest, DrawingsDoNotDependOnTheWindowsShape)
             if (sheet) {
                 ASSERT_GT(sheetBox.height(), 100);
             }
-            if (window == MainForm->storedWindowSize()) {
+            if (window == StoredWindow) {
+                // The page of the default window: the flat pattern within
+                // its area there, the sheet line in the first row below it
+                // (row 24 at the least).
+                const int patternBottom = 600 + pictureHeight(MainForm->CadDraw1, 2550.0 - 2 * margin);
+                EXPECT_LE(pattern.bottom(), margin + patternBottom + 2);
+                if (sheet) {
+                    const int lineY = std::max(1440, static_cast<int>(std::ceil(patternBottom / 60.0)) * 60);
+                    EXPECT_NEAR(lineTop, margin + lineY, 12);
+                }
                 storedPattern = pattern;
                 storedSheet = sheetBox;
                 continue;
