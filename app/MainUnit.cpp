@@ -8,7 +8,7 @@
 #include "Preview3D.h"
 #include "ModalSeam.h"
 #include "MyAppData.h"
-#include "PanelFlow.h"
+#include "PanelLayout.h"
 #include "StyleBook.h"
 
 #include <QAction>
@@ -623,7 +623,7 @@ void TMainForm::layoutHiddenTabs()
 
 QSize TMainForm::storedWindowSize() const { return {ClientWidth, ClientHeight + menuBar()->sizeHint().height()}; }
 
-QSize TMainForm::defaultDrawingSize(const TCadDrawWidget &surface) const
+QSize TMainForm::storedDrawingSize(const TCadDrawWidget &surface) const
 {
     QWidget *page = surface.parentWidget();
     QLayout *layout = page ? page->layout() : nullptr;

@@ -160,7 +160,7 @@ public:
     // of its stored size, with the panels shown now: the printed data sheet
     // fits its drawings into these areas, whatever the window's shape. The
     // surface's own size while the window is not shown.
-    QSize defaultDrawingSize(const TCadDrawWidget &surface) const;
+    QSize storedDrawingSize(const TCadDrawWidget &surface) const;
     // The window's size as it is made: a client area of 638 by 510 below
     // the menu bar.
     QSize storedWindowSize() const;

@@ -148,8 +148,8 @@ void Print_cover()
     // fitted as in the window of the stored size, whatever the shape of the
     // window on screen.
     const float drawingScale = 1.0f / (2.0f * get_screen_scale_factor());
-    const TPrintArea flatArea(*form->CadDraw1, form->defaultDrawingSize(*form->CadDraw1));
-    const TPrintArea sheetArea(*form->CadDraw2, form->defaultDrawingSize(*form->CadDraw2));
+    const TPrintArea flatArea(*form->CadDraw1, form->storedDrawingSize(*form->CadDraw1));
+    const TPrintArea sheetArea(*form->CadDraw2, form->storedDrawingSize(*form->CadDraw2));
     TCadDraw &flat = form->CadDraw1->Cad();
     TCadDraw &sheet = form->CadDraw2->Cad();
     const int pageWidth = session.PageWidth();

@@ -491,9 +491,9 @@ TEST_F(MainCalculateTest, SeamAndBendChangesKeepTheEndGrids)
             EXPECT_FALSE(scene.Mesh1.Data.Vertices.empty());
             EXPECT_TRUE(scene.TopPlane.Visible);
             EXPECT_TRUE(scene.BottomPlane.Visible);
-            EXPECT_FLOAT_EQ(scene.TopPlane.Width, Mycone.TopDiameter);
-            EXPECT_FLOAT_EQ(scene.BottomPlane.Width, Mycone.BottomDiameter);
-            EXPECT_FLOAT_EQ(scene.BottomPlane.Frequency, Mycone.BottomDiameter / 10.0f);
+            EXPECT_NEAR(scene.TopPlane.Width, Mycone.TopDiameter, 1e-6 * Mycone.TopDiameter);
+            EXPECT_NEAR(scene.BottomPlane.Width, Mycone.BottomDiameter, 1e-6 * Mycone.BottomDiameter);
+            EXPECT_NEAR(scene.BottomPlane.Frequency, Mycone.BottomDiameter / 10.0, 1e-6 * Mycone.BottomDiameter / 10.0);
         }
     }
 }

@@ -94,6 +94,7 @@ TEST_F(MainCalculateTypedInputTest, TypedBendsAndCalculateDrawTheNewCount)
 {
     RealMessageBoxes boxes;
     SettingsForm->BendLinesCheckBox->setChecked(true);
+    SettingsForm->Button1Click(SettingsForm->Button1);
     MainForm->BendSpinBox->setValue(6);
     focusAndSelect(MainForm->TopDiameter);
     keys("6");
@@ -139,7 +140,7 @@ TEST_F(MainCalculateTypedInputTest, TypedBendsAndCalculateDrawTheNewCount)
     keys("5");
     key(Qt::Key_F2);
     settle();
-    EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5.0f);
+    EXPECT_DOUBLE_EQ(Mycone.ConeHeight, 5.0);
     EXPECT_EQ(MainForm->SideLength->text().toStdString(), "5.3852");
     EXPECT_EQ(calculation_counts().started - before.started, 1u);
     EXPECT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(", ").toStdString();
@@ -220,7 +221,7 @@ TEST_F(MainCalculateTypedInputTest, ACommitDuringAMessageIsAppliedAfterIt)
     EXPECT_EQ(boxes.mostOpen, 1);
     EXPECT_EQ(calculation_counts().nested, before.nested);
     EXPECT_EQ(MainForm->ConeHeight->text().toStdString(), "5");
-    EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5.0f);
+    EXPECT_DOUBLE_EQ(Mycone.ConeHeight, 5.0);
 }
 
 // What a refused calculation could change: the record, both drawings, the
@@ -253,6 +254,7 @@ TEST_F(MainCalculateTypedInputTest, ACalculationAskedForInsideAnotherChangesNoth
 {
     RealMessageBoxes boxes;
     SettingsForm->BendLinesCheckBox->setChecked(true);
+    SettingsForm->Button1Click(SettingsForm->Button1);
     MainForm->TopDiameter->setText("6");
     MainForm->BottomDiameter->setText("10");
     MainForm->ConeHeight->setText("4");

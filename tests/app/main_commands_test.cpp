@@ -383,7 +383,7 @@ TEST_F(MainCommandsTest, DecimalCommaCommitsOnce)
     // The calculation reads the comma (and may write the number back with a
     // point) without starting another commit.
     EXPECT_TRUE(MainForm->TopDiameter->text() == "2,5" || MainForm->TopDiameter->text() == "2.5");
-    EXPECT_FLOAT_EQ(Mycone.TopDiameter, 2.5f);
+    EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 2.5);
     QLocale::setDefault(saved);
 }
 
@@ -396,27 +396,27 @@ TEST_F(MainCommandsTest, CommitDispatchOnFieldNumbers)
         TCommitEdit *edit;
         const char *typed;
         double TConeData::*member;
-        float stored;
+        double stored;
         const char *shown;
     };
     SettingsForm->UnitsComboBox->setCurrentIndex(2); // millimetres
-    const float mm = 0.0393700787401575f;
+    const double mm = 0.0393700787401575;
     const Case cases[] = {
         {1, MainForm->ConeHeight, "100", &TConeData::ConeHeight, 100 * mm, "100"},
         {2, MainForm->TopDiameter, "2*30", &TConeData::TopDiameter, 60 * mm, "60"},
-        {3, MainForm->TopAngle, "15.00", &TConeData::TopAngle, 15.0f, "15"},
-        {4, MainForm->BottomDiameter, "25.4", &TConeData::BottomDiameter, 25.4f * mm, "25,4"},
-        {5, MainForm->BottomAngle, "-7.5", &TConeData::BottomAngle, -7.5f, "-7,5"},
+        {3, MainForm->TopAngle, "15.00", &TConeData::TopAngle, 15.0, "15"},
+        {4, MainForm->BottomDiameter, "25.4", &TConeData::BottomDiameter, 25.4 * mm, "25,4"},
+        {5, MainForm->BottomAngle, "-7.5", &TConeData::BottomAngle, -7.5, "-7,5"},
         {7, MainForm->TopShift, "10", &TConeData::TopShift, 10 * mm, "10"},
         {8, MainForm->TopEllipseWidth, "20", &TConeData::TopEllipseWidth, 20 * mm, "20"},
         {9, MainForm->BottomEllipseWidth, "30", &TConeData::BottomEllipseWidth, 30 * mm, "30"},
         {10, MainForm->SideLength, "50", &TConeData::SideLength, 50 * mm, "50"},
-        {11, MainForm->SideAngle, "10", &TConeData::SideAngle, 10.0f, "10"},
+        {11, MainForm->SideAngle, "10", &TConeData::SideAngle, 10.0, "10"},
         {12, MainForm->XClearenceEdit, "2+3", &TConeData::XClearance, 5 * mm, "2+3"},
         {13, MainForm->YClearenceEdit, "4", &TConeData::YClearance, 4 * mm, "4"},
         {14, MainForm->SheetWidth, "1000", &TConeData::SheetWidth, 1000 * mm, "1000"},
         {15, MainForm->SheetHeight, "500", &TConeData::SheetHeight, 500 * mm, "500"},
-        {16, MainForm->Overlap, "0.50", &TConeData::Overlap, 0.5f * mm, "0.50"},
+        {16, MainForm->Overlap, "0.50", &TConeData::Overlap, 0.5 * mm, "0.50"},
     };
     const bool comma = QLocale().decimalPoint() == ",";
     for (const Case &c : cases) {
@@ -424,13 +424,13 @@ TEST_F(MainCommandsTest, CommitDispatchOnFieldNumbers)
         Mycone = TConeData{};
         c.edit->setText(c.typed);
         ASSERT_TRUE(store_committed_edit(c.field));
-        EXPECT_FLOAT_EQ(Mycone.*c.member, c.stored);
+        EXPECT_DOUBLE_EQ(Mycone.*c.member, c.stored);
         QString shown = c.shown;
         if (!comma)
             shown.replace(',', '.');
         EXPECT_EQ(c.edit->text(), shown);
     }
-    EXPECT_FLOAT_EQ(Mycone.TopDiameter, 0.0f);
+    EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 0.0);
     MainForm->TopDiameter->setText("2*30");
     store_committed_edit(2);
     EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 60.0 * 0.0393700787401575);
@@ -473,7 +473,7 @@ TEST_F(MainCommandsTest, CommitMovesThePreview)
     QTest::keyClicks(MainForm->TopAngle, "15");
     QTest::keyClick(MainForm->TopAngle, Qt::Key_Return);
     EXPECT_FLOAT_EQ(scene3D().TopPlane.RotationAngle.Y, 15.0f);
-    EXPECT_FLOAT_EQ(Mycone.TopAngle, 15.0f);
+    EXPECT_DOUBLE_EQ(Mycone.TopAngle, 15.0);
 }
 
 TEST_F(MainCommandsTest, WhileTheGuardIsSetCommitsAndSeamChangesDoNothing)

@@ -34,8 +34,10 @@ protected:
         MainWindowTest::SetUp();
         if (HasFatalFailure())
             return;
+        // Bend and seam lines shown, as the settings dialog's OK leaves them.
         SettingsForm->BendLinesCheckBox->setChecked(true);
         SettingsForm->SeamLineCheckBox->setChecked(true);
+        SettingsForm->Button1Click(SettingsForm->Button1);
         showActive();
     }
 

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrder)
 // instead of at the origin.
 TEST_F(MainWindowTest, StartsWithAClearedPartAndAPlacedCamera)
 {
-    EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5.0f);
+    EXPECT_DOUBLE_EQ(Mycone.ConeHeight, 5.0);
     EXPECT_EQ(Mycone.TopDiameter, 0.0f);
     EXPECT_EQ(Mycone.BottomDiameter, 0.0f);
     EXPECT_TRUE(MainForm->TopDiameter->text().isEmpty());
@@ -233,21 +233,27 @@ TEST_F(MainWindowTest, TabsPanelsAndPlaceholders)
         EXPECT_TRUE(find<QWidget>(p.tab)->isAncestorOf(panel)) << p.name;
     }
 
-    // The drawings fill the rest of their tabs below the panels.
+    // The drawings fill the rest of their tabs below the panels shown (at
+    // the start, the sheet panel; on the flat-pattern tab none).
     MainForm->show();
     struct Fill {
-        QWidget *surface, *tab, *lastPanel;
+        QWidget *surface, *tab;
         const char *name;
     };
-    const Fill fills[] = {{MainForm->CadDraw1, MainForm->FlatTab, MainForm->BendDisplay, "CadDraw1"},
-                          {MainForm->CadDraw2, MainForm->SheetTab, MainForm->SheetDataDisplay, "CadDraw2"}};
+    const Fill fills[] = {{MainForm->CadDraw1, MainForm->FlatTab, "CadDraw1"},
+                          {MainForm->CadDraw2, MainForm->SheetTab, "CadDraw2"}};
     for (const Fill &f : fills) {
         tabs->setCurrentWidget(f.tab);
         QApplication::processEvents();
         EXPECT_EQ(f.surface->objectName(), f.name);
         EXPECT_TRUE(f.tab->isAncestorOf(f.surface));
         EXPECT_EQ(f.surface->width(), f.tab->width()) << f.name;
-        EXPECT_EQ(f.surface->y(), f.lastPanel->geometry().bottom() + 1) << f.name;
+        int below = 0;
+        for (const Panel &p : panels)
+            if (auto *panel = find<QFrame>(p.name); f.tab->isAncestorOf(panel) && panel->isVisible())
+                below = std::max(below, panel->geometry().bottom() + 1);
+        EXPECT_EQ(below > 0, f.tab == MainForm->SheetTab) << f.name;
+        EXPECT_EQ(f.surface->y(), below) << f.name;
         EXPECT_EQ(f.surface->geometry().bottom(), f.tab->height() - 1) << f.name;
     }
 }

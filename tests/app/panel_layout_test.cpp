@@ -6,7 +6,7 @@
 
 #include "CommitEdit.h"
 #include "ConeOps.h"
-#include "PanelFlow.h"
+#include "PanelLayout.h"
 #include "ScriptedSeam.h"
 
 #include <QAction>
@@ -118,7 +118,7 @@ void expectPanelsWhole()
     }
 }
 
-class PanelFlowWindowTest : public MainWindowTest {
+class PanelLayoutWindowTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -172,7 +172,7 @@ protected:
 // Repaired fault: at 410 by 410 with a sheet result the sheet panel drew
 // "Width:" over "Sheet Size:" ("Sheet S Width:") and cut the count line at
 // "...Sheet: 400 X".
-TEST_F(PanelFlowWindowTest, SheetPanelAtTheSmallestSize)
+TEST_F(PanelLayoutWindowTest, SheetPanelAtTheSmallestSize)
 {
     resize(410, 410);
     type(MainForm->TopDiameter, "4");
@@ -193,7 +193,7 @@ TEST_F(PanelFlowWindowTest, SheetPanelAtTheSmallestSize)
 // showed only Large Radius, Small Radius and Angle A; a window dragged to
 // 300 by 300 (kept at 410 by 410) on the Cone tab showed the panel's rows
 // overlapping and its buttons 2-3 pixels high; both until the next resize.
-TEST_F(PanelFlowWindowTest, PanelsLaidOutWhileTheirTabIsHidden)
+TEST_F(PanelLayoutWindowTest, PanelsLaidOutWhileTheirTabIsHidden)
 {
     resize(410, 410);
     show(MainForm->SheetTab);
@@ -223,10 +223,11 @@ TEST_F(PanelFlowWindowTest, PanelsLaidOutWhileTheirTabIsHidden)
 // Every size from the smallest up and back, every tab, every kind of part,
 // in an order that changes each panel's contents while its tab is hidden
 // and resizes the window while another tab is shown.
-TEST_F(PanelFlowWindowTest, WholeAtEverySizeTabAndPart)
+TEST_F(PanelLayoutWindowTest, WholeAtEverySizeTabAndPart)
 {
     SettingsForm->BendLinesCheckBox->setChecked(true);
     SettingsForm->SeamLineCheckBox->setChecked(true);
+    SettingsForm->Button1Click(SettingsForm->Button1);
     const std::vector<std::pair<const char *, std::function<void()>>> parts = {
         {"right cone on a sheet",
          [] {
@@ -283,7 +284,7 @@ TEST_F(PanelFlowWindowTest, WholeAtEverySizeTabAndPart)
 // to 410 wide. Every unit label shows whole, in each unit, beside its edit
 // once the edit has the focus, and the input panel is as wide as its
 // controls.
-TEST_F(PanelFlowWindowTest, UnitLabelsWholeBesideTheirEdits)
+TEST_F(PanelLayoutWindowTest, UnitLabelsWholeBesideTheirEdits)
 {
     QScrollArea *box = MainForm->InputScrollBox;
     const QRect room(QPoint(0, 0), box->viewport()->size());

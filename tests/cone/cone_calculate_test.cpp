@@ -52,7 +52,7 @@ TEST_F(ConeCalculateTest, ReadsEveryEditOnceInOrderAndScalesTheRecord)
     EXPECT_EQ(ui.plain, QStringList({"Bad number in BottomAngle", "Bad number in SideAngle",
                                      "Bad number in BottomEllipseWidth"}));
     EXPECT_EQ(ui.texts.value("TopAngle"), "2.5");
-    EXPECT_FLOAT_EQ(Mycone.TopAngle, 2.5f);
+    EXPECT_DOUBLE_EQ(Mycone.TopAngle, 2.5);
     // 508 cm = 200 in: scaled down by 10; the sheet, clearances and overlap
     // stay in inches.
     EXPECT_EQ(ScaleFactor, 10.0f);

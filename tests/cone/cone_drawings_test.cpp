@@ -395,7 +395,7 @@ TEST_F(ConeDrawingsTest, CylinderRectangleAndDimensions)
     EXPECT_NEAR(red[0]->GetCoord(1), hw + 0.5, 1e-5);
     EXPECT_NEAR(red[1]->GetCoord(1), -hw - 0.5, 1e-5);
 
-    EXPECT_FLOAT_EQ(Mycone.HeightY, 20.0f);
+    EXPECT_DOUBLE_EQ(Mycone.HeightY, 20.0);
     EXPECT_EQ(ui.texts["WidthX"], "32.4159");
     EXPECT_EQ(ui.texts["HeightY"], "20");
     EXPECT_TRUE(ui.visible.value("RegularDataDisplay"));

@@ -100,12 +100,12 @@ TEST_F(ConeInput, UnitsNamesLabelsAndConversions)
 TEST_F(ConeInput, ScalingThresholdsAndScaledFields)
 {
     const struct {
-        float top, bottom, height;
-        float factor;
+        double top, bottom, height;
+        double factor;
     } cases[] = {
-        {80, 120, 50, 10},      {0, 99.99f, 0, 1},        {0, 100, 0, 10},    {999.99f, 0, 0, 10},
+        {80, 120, 50, 10},      {0, 99.99, 0, 1},         {0, 100, 0, 10},    {999.99, 0, 0, 10},
         {1000, 0, 0, 100},      {0, 0, 9999, 100},        {0, 0, 10000, 1000}, {5, 6, 4, 1},
-        {0, 118.11f, 0, 10},
+        {0, 118.11, 0, 10},
     };
     for (const auto &c : cases) {
         TConeData in;
@@ -126,13 +126,13 @@ TEST_F(ConeInput, ScalingThresholdsAndScaledFields)
         in.BottomAngle = 5;
         const TConeData out = scale_down_cone(in);
         EXPECT_EQ(ScaleFactor, c.factor) << c.top << " " << c.bottom << " " << c.height;
-        EXPECT_FLOAT_EQ(out.TopDiameter, c.top / c.factor);
-        EXPECT_FLOAT_EQ(out.BottomDiameter, c.bottom / c.factor);
-        EXPECT_FLOAT_EQ(out.ConeHeight, c.height / c.factor);
-        EXPECT_FLOAT_EQ(out.TopShift, -20 / c.factor);
-        EXPECT_FLOAT_EQ(out.SideLength, 40 / c.factor);
-        EXPECT_FLOAT_EQ(out.TopEllipseWidth, 30 / c.factor);
-        EXPECT_FLOAT_EQ(out.BottomEllipseWidth, 50 / c.factor);
+        EXPECT_DOUBLE_EQ(out.TopDiameter, c.top / c.factor);
+        EXPECT_DOUBLE_EQ(out.BottomDiameter, c.bottom / c.factor);
+        EXPECT_DOUBLE_EQ(out.ConeHeight, c.height / c.factor);
+        EXPECT_DOUBLE_EQ(out.TopShift, -20 / c.factor);
+        EXPECT_DOUBLE_EQ(out.SideLength, 40 / c.factor);
+        EXPECT_DOUBLE_EQ(out.TopEllipseWidth, 30 / c.factor);
+        EXPECT_DOUBLE_EQ(out.BottomEllipseWidth, 50 / c.factor);
         // Plain inches and angles are never scaled.
         EXPECT_EQ(out.Overlap, 2.0f);
         EXPECT_EQ(out.SheetWidth, 48.0f);
@@ -152,10 +152,10 @@ TEST_F(ConeInput, ScalingOfATypicalLargePart)
     Mycone.ConeHeight = 50;
     Mycone = scale_down_cone(Mycone);
     EXPECT_EQ(ScaleFactor, 10.0f);
-    EXPECT_FLOAT_EQ(Mycone.TopDiameter, 8);
-    EXPECT_FLOAT_EQ(Mycone.BottomDiameter, 12);
-    EXPECT_FLOAT_EQ(Mycone.ConeHeight, 5);
-    EXPECT_FLOAT_EQ(from_inch(12), 120);
+    EXPECT_DOUBLE_EQ(Mycone.TopDiameter, 8);
+    EXPECT_DOUBLE_EQ(Mycone.BottomDiameter, 12);
+    EXPECT_DOUBLE_EQ(Mycone.ConeHeight, 5);
+    EXPECT_DOUBLE_EQ(from_inch(12), 120);
 
     ui.units = 2; // 3000 mm are 118.11 inches: scaled by 10, not 100
     TConeData mm;
@@ -247,33 +247,33 @@ TEST_F(ConeInput, MyparseReadsCommittedEdits)
     const struct {
         const char *edit;
         const char *text;
-        float value;
+        double value;
         bool reported;
     } cases[] = {
-        {"TopDiameter", "0.005", 0.01f, false},
-        {"TopDiameter", "0", 0.0f, false},
-        {"TopDiameter", "-4", 0.0f, true}, // a negative length is a bad number
-        {"TopShift", "-4", -4.0f, false},
-        {"SideAngle", "-4", -4.0f, false},
-        {"Overlap", "-1", -1.0f, false},
-        {"ConeHeight", "", 0.0f, false},
-        {"SideLength", "2*30", 60.0f, false},
-        {"BottomEllipseWidth", "0.001", 0.01f, false},
-        {"TopDiameter", "3,5", 3.5f, false}, // decimal commas, as myformat may write them
-        {"TopDiameter", "2*3,5", 0.0f, true},
-        {"TopDiameter", "1/0", 0.0f, true},
-        {"TopDiameter", "10 1/2", 0.0f, true},
-        {"TopDiameter", "xyz", 0.0f, true},
-        {"TopDiameter", "2E6", 0.0f, true},
-        {"SheetWidth", "2E6", 0.0f, true},
-        {"SideAngle", "2E6", 2e6f, false},
+        {"TopDiameter", "0.005", 0.01, false},
+        {"TopDiameter", "0", 0.0, false},
+        {"TopDiameter", "-4", 0.0, true}, // a negative length is a bad number
+        {"TopShift", "-4", -4.0, false},
+        {"SideAngle", "-4", -4.0, false},
+        {"Overlap", "-1", -1.0, false},
+        {"ConeHeight", "", 0.0, false},
+        {"SideLength", "2*30", 60.0, false},
+        {"BottomEllipseWidth", "0.001", 0.01, false},
+        {"TopDiameter", "3,5", 3.5, false}, // decimal commas, as myformat may write them
+        {"TopDiameter", "2*3,5", 0.0, true},
+        {"TopDiameter", "1/0", 0.0, true},
+        {"TopDiameter", "10 1/2", 0.0, true},
+        {"TopDiameter", "xyz", 0.0, true},
+        {"TopDiameter", "2E6", 0.0, true},
+        {"SheetWidth", "2E6", 0.0, true},
+        {"SideAngle", "2E6", 2e6, false},
     };
     for (const auto &c : cases) {
         ui.boxes.clear();
         const QString edit = QString::fromLatin1(c.edit);
         ui.texts[edit] = QString::fromLatin1(c.text);
         bool ok = !c.reported;
-        EXPECT_FLOAT_EQ(myparse(edit, &ok), c.value) << c.edit << " " << c.text;
+        EXPECT_DOUBLE_EQ(myparse(edit, &ok), c.value) << c.edit << " " << c.text;
         EXPECT_EQ(ok, !c.reported) << c.text;
         if (c.reported) {
             EXPECT_EQ(ui.boxes, QStringList{QStringLiteral("Bad Number in ") + edit}) << c.text;
@@ -298,7 +298,7 @@ TEST_F(ConeInput, NegativeLengthsAreBadNumbersInBothReaders)
         const char *edit;
         const char *text;
         double checked;  // parse_check
-        float committed; // myparse
+        double committed; // myparse
         bool reported;   // by both readers
     } cases[] = {
         {"TopDiameter", "-4", 0, 0, true},
@@ -310,16 +310,16 @@ TEST_F(ConeInput, NegativeLengthsAreBadNumbersInBothReaders)
         {"TopEllipseWidth", "-3", 0, 0, true},
         {"BottomEllipseWidth", "-2,5", 0, 0, true},
         {"BottomEllipseWidth", "2-6", 0, 0, true},
-        {"TopDiameter", "0.005", 0.005, 0.01f, false},
-        {"SideLength", "1E-9", 1e-9, 0.01f, false},
+        {"TopDiameter", "0.005", 0.005, 0.01, false},
+        {"SideLength", "1E-9", 1e-9, 0.01, false},
         {"TopEllipseWidth", "0", 0, 0, false},
         {"ConeHeight", "-0", 0, 0, false},
         {"TopShift", "-4", -4, -4, false},
         {"TopAngle", "-30", -30, -30, false},
-        {"BottomAngle", "-0.005", -0.005, -0.005f, false},
+        {"BottomAngle", "-0.005", -0.005, -0.005, false},
         {"SideAngle", "-4", -4, -4, false},
         {"Overlap", "-1", -1, -1, false},
-        {"XClearenceEdit", "-0.5", -0.5, -0.5f, false},
+        {"XClearenceEdit", "-0.5", -0.5, -0.5, false},
         {"SheetHeight", "-48", -48, -48, false},
     };
     for (const auto &c : cases) {
@@ -335,7 +335,7 @@ TEST_F(ConeInput, NegativeLengthsAreBadNumbersInBothReaders)
         ui.plain.clear();
         ui.texts[edit] = QString::fromLatin1(c.text);
         bool ok = c.reported;
-        EXPECT_FLOAT_EQ(myparse(edit, &ok), c.committed);
+        EXPECT_DOUBLE_EQ(myparse(edit, &ok), c.committed);
         EXPECT_EQ(ok, !c.reported);
         EXPECT_EQ(ui.boxes, c.reported ? QStringList{QStringLiteral("Bad Number in ") + edit} : QStringList());
         EXPECT_TRUE(ui.plain.isEmpty());
@@ -400,8 +400,8 @@ TEST_F(ConeInput, OverlapSegmentsAndBends)
 {
     ui.units = 1;
     ui.texts["Overlap"] = "2,54";
-    EXPECT_FLOAT_EQ(get_overlap_amount(), 1.0f);
-    EXPECT_FLOAT_EQ(Mycone.Overlap, 1.0f);
+    EXPECT_DOUBLE_EQ(get_overlap_amount(), 1.0);
+    EXPECT_DOUBLE_EQ(Mycone.Overlap, 1.0);
     ui.texts["Overlap"] = "2*";
     EXPECT_EQ(get_overlap_amount(), 0.0f);
     EXPECT_EQ(ui.boxes, QStringList{"Bad Number in Overlap"});

@@ -125,8 +125,8 @@ TEST(PdfPattern, TilesShareSidesAndCoverTheExtents)
         const TPrintTile &t = l.Tiles[k];
         EXPECT_EQ(t.Row, static_cast<int>(k / l.Columns) + 1);
         EXPECT_EQ(t.Column, static_cast<int>(k % l.Columns) + 1);
-        EXPECT_FLOAT_EQ(t.Right - t.Left, 8.0f);
-        EXPECT_FLOAT_EQ(t.Top - t.Bottom, 10.5f);
+        EXPECT_DOUBLE_EQ(t.Right - t.Left, 8.0);
+        EXPECT_DOUBLE_EQ(t.Top - t.Bottom, 10.5);
         if (t.Column > 1) {
             EXPECT_EQ(t.Left, l.Tiles[k - 1].Right);
         }

@@ -168,7 +168,7 @@ TEST_F(MainWindowView3DCommands, SeamAngleChangeKeepsTheGrids)
 
     MainForm->SeamSpinBox->setValue(45);
     settle();
-    ASSERT_FLOAT_EQ(Mycone.SeamAngle, 45.0f);
+    ASSERT_DOUBLE_EQ(Mycone.SeamAngle, 45.0);
     const QImage seamFrame = frame();
     EXPECT_TRUE(near(seamFrame, point3D(-4.6f, 0, -5), isGrid));
     EXPECT_GT(count(seamFrame, isGrid), grid * 9 / 10);
