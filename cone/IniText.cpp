@@ -149,14 +149,6 @@ void TIniText::insertLine(std::size_t at, std::string_view text)
     buffer_.append(text);
 }
 
-std::optional<std::size_t> TIniText::firstOtherLine() const
-{
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (kind(i) == LineKind::Other)
-            return i;
-    return std::nullopt;
-}
-
 std::optional<std::size_t> TIniText::sectionLine(std::string_view section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {

@@ -42,10 +42,6 @@ public:
     std::string_view line(std::size_t line) const;
     LineKind kind(std::size_t line) const;
 
-    // The first line (0-based) that is no section, key=value, comment or blank,
-    // if any.
-    std::optional<std::size_t> firstOtherLine() const;
-
 private:
     // Index of the header line of the first section of that name.
     std::optional<std::size_t> sectionLine(std::string_view section) const;

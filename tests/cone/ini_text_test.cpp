@@ -21,7 +21,6 @@ TEST(IniText, LineKinds)
     ASSERT_EQ(ini.lineCount(), std::size(kinds));
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_EQ(ini.kind(i), kinds[i]) << i;
-    EXPECT_EQ(ini.firstOtherLine(), 6u);
     EXPECT_EQ(ini.value("a", "K"), " v"); // the value stands as written after "="
     EXPECT_TRUE(ini.hasSection("b"));
 }
@@ -97,7 +96,6 @@ TEST(IniText, AnyBytesParseWithoutHarm)
         }
         TIniText ini(bytes);
         (void)ini.value("S", "a");
-        (void)ini.firstOtherLine();
         ini.setValue("S", "a", "1");
         const TIniText again(ini.text());
         EXPECT_EQ(again.value("S", "a").has_value(), true);
