@@ -3,11 +3,11 @@
 //   - sections and keys compare without regard to (ASCII) case;
 //   - reading drops the UTF-8 byte-order marks at the start and the CRs at the
 //     end of each line, so CR LF and LF line ends both read;
-//   - writing gives LF line ends and no byte-order mark;
 //   - a key already present keeps its place and takes the new value, a new key
 //     goes after the last key of its section, a new section at the end;
-//   - every line the program does not set is written back byte for byte
-//     (other sections, foreign keys, comments, blank lines).
+//   - every line the program does not set is written back byte for byte, its
+//     line end included (other sections, foreign keys, comments, blank
+//     lines); the lines it sets end in LF, and no byte-order mark is written.
 // No Qt: the text is bytes (UTF-8), and any bytes parse without harm.
 #pragma once
 
@@ -34,7 +34,9 @@ public:
     // LF (it would make lines of its own); such a value is refused with false.
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
-    // The text as written: each line followed by LF.
+    // The text as written: each line as read followed by its line end as
+    // read, each line set followed by LF (and a last line read without a line
+    // end followed by LF once a line comes after it).
     std::string text() const;
 
     // The lines (as read, without their line ends, or as set) and their kinds.
@@ -61,7 +63,12 @@ private:
     // Puts a line of the given text at index at (kept at the end of the buffer).
     void insertLine(std::size_t at, std::string_view text);
 
+    // The line end of a line as read: its CRs and LF, or what ends the bytes
+    // read.
+    std::string_view readLineEnd(const Line &l) const;
+
     std::string buffer_; // the bytes read, then the text of each line set
+    std::size_t read_ = 0; // how many bytes of buffer_ were read
     std::vector<Line> lines_;
     std::vector<LineKind> kinds_; // the kind of each line
 };
@@ -80,8 +87,8 @@ struct TIniKeyValue {
 // The one merging writer of the part files and the settings file: the text
 // of the present file (read from any bytes) with the keys of one section set
 // in the order given (see the rules above), as bytes; every line it does not
-// set stays byte for byte. A value is written on one line: its CRs and LFs
-// are dropped.
+// set stays byte for byte, line end included. A value is written on one line:
+// its CRs and LFs are dropped.
 std::string ini_merge(TIniText present, std::string_view section, const std::vector<TIniKeyValue> &keys);
 
 // Whether the text holds no CR and no LF.

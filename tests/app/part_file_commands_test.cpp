@@ -299,8 +299,8 @@ TEST_F(PartFileCommandsTest, FailedSavesKeepTheOldFileCaptionAndCurrentFile)
 }
 
 // Save Definition over a part file that holds another program's section with
-// a byte that is no UTF-8, a NUL, a line of no INI kind or more than 64 KiB
-// keeps that section byte for byte, and the file saved loads.
+// a byte that is no UTF-8, a NUL, a line of no INI kind, CR LF line ends or
+// more than 64 KiB keeps that section byte for byte, and the file saved loads.
 TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverTheyHold)
 {
     using namespace std::string_literals;
@@ -314,6 +314,7 @@ TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverThe
         {"latin1.cone", "[Paths]\nlast=/home/j\xF6rg/x.cone\n"},
         {"nul.cone", QByteArray::fromStdString("[Blob]\nraw=a\0b\n\0\n"s)},
         {"notini.cone", "[Notes]\nthis line is no key\n  {\"json\": 1}\n"},
+        {"crlf.cone", "[Windows]\r\nsaved=by Notepad\r\n\r\n"},
         {"big.cone", big},
     };
     type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});

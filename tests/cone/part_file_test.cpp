@@ -120,8 +120,9 @@ TEST(PartFile, PresentBytesThatAreNoTextAreReplaced)
 }
 
 // Another program's section stays byte for byte whatever it holds (a byte
-// that is no UTF-8, a NUL, a line of no INI kind, more than 64 KiB), before
-// or after ours; the file written reads, and writing it again changes nothing.
+// that is no UTF-8, a NUL, a line of no INI kind, CR LF line ends, more than
+// 64 KiB), before or after ours; the file written reads, and writing it again
+// changes nothing.
 TEST(PartFile, OtherProgramsSectionsStayWhateverTheyHold)
 {
     using namespace std::string_literals;
@@ -132,6 +133,7 @@ TEST(PartFile, OtherProgramsSectionsStayWhateverTheyHold)
         "[Paths]\nlast=/home/j\xF6rg/x.cone\n"s,
         "[Blob]\nraw=a\0b\n\0\n"s,
         "[Notes]\nthis line is no key\n  {\"json\": 1}\n"s,
+        "[Windows]\r\nsaved=by Notepad\r\n\r\n; CRs before the line end\r\r\n"s,
         big,
     };
     TPartInputs in;
@@ -405,6 +407,11 @@ TEST(SettingsFile, WritingKeepsEveryLineThatIsNotOurs)
          "LoadLastFile=1\nShowBends=0\nShowSeam=1\n"s},
         {big + "[Quenlar]\nUnits=2\n[Tail]\nz=\xFF\n"s, big + "[Quenlar]\n" + ours + "[Tail]\nz=\xFF\n"s},
         {"; only a comment \x80\n"s, "; only a comment \x80\n\n[Quenlar]\n"s + ours},
+        // Lines not ours keep their CR LF line ends, the lines of our keys end
+        // in LF.
+        {"[Mine]\r\nk=v\r\n\r\n[Quenlar]\r\nUnits=2\r\nOther=1\r\n"s,
+         "[Mine]\r\nk=v\r\n\r\n[Quenlar]\r\nUnits=1\nOther=1\r\nConeFile=/d/a.cone\nLoadLastFile=1\nShowBends=0\n"
+         "ShowSeam=1\n"s},
     };
     TSettingsValues v;
     v.Units = 1;
