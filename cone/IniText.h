@@ -74,8 +74,16 @@ private:
 };
 
 // The part files and the settings file are read whole up to this size, so
-// that writing keeps all of them; a larger file is not written over.
+// that writing keeps all of them; a larger file is not written over, and no
+// larger file is written.
 inline constexpr std::size_t IniMaxBytes = 16 * 1024 * 1024;
+
+// Why the writer of a part file or of the settings gives nothing.
+enum class IniWriteFault {
+    None,
+    NotReadWhole, // the present file is above the limit: it was not read whole
+    TooBigToRead, // the file written would be above the limit, which the reader refuses
+};
 
 // One key to write: its value, or nothing to leave the key's line as the text
 // holds it (or does not hold it).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -296,6 +297,67 @@ TEST(PartFile, FilesThatAreNoPartFiles)
     }
     EXPECT_EQ(part_file_fault_text(read_part_file("[QUENLAR]\nbad\n")),
               "Line 2 is no section, key=value, comment or blank line.");
+}
+
+// No part file and no settings file is written that would be refused when
+// read (another program's large section): the bytes written may reach the
+// limit the reader reads up to, one byte more are not written, and a present
+// file above the limit is not written over.
+TEST(PartAndSettingsFiles, NothingWrittenAboveTheReadersLimit)
+{
+    TPartInputs in;
+    in.text(ConeControl::TopDiameter) = "6";
+    TSettingsValues v;
+    v.ConeFile = QStringLiteral("/d/a.cone");
+    using Writer = std::function<std::optional<QByteArray>(std::string_view, IniWriteFault *)>;
+    using Reader = std::function<bool(std::string_view)>;
+    const struct {
+        const char *file;
+        std::size_t limit;
+        const char *ours;
+        Writer write;
+        Reader readsBack;
+    } files[] = {
+        {"part file", PartFileMaxBytes, "[QUENLAR]\nUnits=0\n",
+         [&in](std::string_view present, IniWriteFault *fault) { return write_part_file(present, in, fault); },
+         [&in](std::string_view bytes) {
+             const TPartFileRead r = read_part_file(bytes);
+             return r.fault == PartFileFault::None && r.inputs.text(ConeControl::TopDiameter) == "6";
+         }},
+        {"settings", SettingsMaxBytes, "[Quenlar]\nUnits=0\n",
+         [&v](std::string_view present, IniWriteFault *fault) { return write_settings(present, v, fault); },
+         [&v](std::string_view bytes) { return read_settings(bytes).ConeFile == v.ConeFile; }},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        // Another program's section of fill bytes before ours, which gains
+        // its keys when written.
+        const auto present = [&f](std::size_t fill) { return "[Big]\nx=" + std::string(fill, 'v') + "\n" + f.ours; };
+        const auto small = f.write(present(0), nullptr);
+        ASSERT_TRUE(small);
+        const std::size_t atLimit = f.limit - static_cast<std::size_t>(small->size());
+        const struct {
+            std::size_t fill;
+            IniWriteFault fault;
+        } cases[] = {
+            {atLimit, IniWriteFault::None},
+            {atLimit + 1, IniWriteFault::TooBigToRead},
+            {f.limit + 1 - present(0).size(), IniWriteFault::NotReadWhole},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.fill);
+            const std::string bytes = present(c.fill);
+            EXPECT_EQ(bytes.size() <= f.limit, c.fault != IniWriteFault::NotReadWhole);
+            IniWriteFault fault = IniWriteFault::NotReadWhole;
+            const auto written = f.write(bytes, &fault);
+            EXPECT_EQ(fault, c.fault);
+            ASSERT_EQ(written.has_value(), c.fault == IniWriteFault::None);
+            if (written) {
+                EXPECT_EQ(static_cast<std::size_t>(written->size()), f.limit);
+                EXPECT_TRUE(f.readsBack(view(*written)));
+            }
+        }
+    }
 }
 
 TEST(SettingsFile, FirstWriteAndReadBack)
