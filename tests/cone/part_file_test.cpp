@@ -322,7 +322,7 @@ TEST(PartAndSettingsFiles, NothingWrittenAboveTheReadersLimit)
          [&in](std::string_view present, IniWriteFault *fault) { return write_part_file(present, in, fault); },
          [&in](std::string_view bytes) {
              const TPartFileRead r = read_part_file(bytes);
-             return r.fault == PartFileFault::None && r.inputs.text(ConeControl::TopDiameter) == "6";
+             return r.fault == PartFileFault::None && r.inputs.Texts == in.Texts;
          }},
         {"settings", SettingsMaxBytes, "[Quenlar]\nUnits=0\n",
          [&v](std::string_view present, IniWriteFault *fault) { return write_settings(present, v, fault); },
