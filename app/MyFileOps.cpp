@@ -199,6 +199,12 @@ QString tooBigToKeepText(qint64 maxBytes)
     return QStringLiteral("The file is larger than %1 MiB; it is left as it is.").arg(maxBytes / (1024 * 1024));
 }
 
+QString tooBigToWriteText(qint64 maxBytes)
+{
+    return QStringLiteral("The file would be larger than %1 MiB and could not be read again; it is left as it is.")
+        .arg(maxBytes / (1024 * 1024));
+}
+
 bool RunFile(const QString &path)
 {
     if (modalSeam().openFile(path))

@@ -59,6 +59,10 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
 // Why a file larger than maxBytes, which was not read whole, is not written
 // over: "The file is larger than 16 MiB; it is left as it is."
 QString tooBigToKeepText(qint64 maxBytes);
+// Why a file is not written whose new bytes would be more than maxBytes, which
+// is more than it is read up to: "The file would be larger than 16 MiB and
+// could not be read again; it is left as it is."
+QString tooBigToWriteText(qint64 maxBytes);
 
 // Opens a file with the desktop's default application (through the modal
 // seam, never a shell). When that fails (no application for the type, or it

@@ -62,10 +62,12 @@ bool save_cone_file(const QString &fileName)
         }
         present = *bytes;
     }
+    IniWriteFault fault = IniWriteFault::None;
     const auto bytes =
-        write_part_file(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), inputs);
+        write_part_file(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), inputs, &fault);
     if (!bytes) {
-        reportSaveFault(path, tooBigToKeepText(PartFileMaxBytes));
+        reportSaveFault(path, fault == IniWriteFault::NotReadWhole ? tooBigToKeepText(PartFileMaxBytes)
+                                                                   : tooBigToWriteText(PartFileMaxBytes));
         return false;
     }
     QString error;

@@ -146,9 +146,12 @@ bool TSettingsForm::save_settings()
             return fail(error + QStringLiteral(" The file is left as it is."));
         present = *bytes;
     }
-    const auto bytes = write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v);
+    IniWriteFault fault = IniWriteFault::None;
+    const auto bytes =
+        write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v, &fault);
     if (!bytes)
-        return fail(tooBigToKeepText(SettingsMaxBytes));
+        return fail(fault == IniWriteFault::NotReadWhole ? tooBigToKeepText(SettingsMaxBytes)
+                                                         : tooBigToWriteText(SettingsMaxBytes));
     QString error;
     if (!save_file_bytes(path, *bytes, &error))
         return fail(error);

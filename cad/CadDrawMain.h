@@ -347,16 +347,23 @@ public:
     // truncated). Nothing is printed, and StartPoint.y is returned, without a
     // session, for a component or page of zero width, without an open
     // document to print into, or when the own document cannot begin (the
-    // session's Error() tells why). The view is restored on every path.
+    // session's Error() tells why). An own document whose file cannot be
+    // saved leaves the session's Error() saying why as well (empty when the
+    // own document ended well). The view is restored on every path.
     int PrintCad(QPointF StartPoint, float scale);
     // The same in a document of its own from the page's top left corner.
-    void PrintCad();
+    // True once the drawing is on the page and the document has ended (its
+    // file saved, for a printer that writes one); false when nothing could be
+    // printed or the document could not begin or be saved (the session's
+    // Error() then says why).
+    bool PrintCad();
     // The bitmap as a picture s wide and s * Height / Width high (s the
     // smaller side of the page; both times scale when scale is above 0) at
     // StartPoint; the document as for PrintCad. Returns the picture's height
     // plus StartPoint.y, truncated.
     int PrintBMP(QPointF StartPoint, float scale);
-    void PrintBMP();
+    // The same in a document of its own; the result as for PrintCad().
+    bool PrintBMP();
 
 private:
     // Reads the file after cad_type, replacing the elements (extending them
@@ -365,6 +372,11 @@ private:
     // One element on the printer (points, lines and arcs; other kinds are
     // not printed).
     void print_element(const TElement &Element);
+    // The drawing print and the bitmap print behind PrintCad and PrintBMP;
+    // Printed tells whether the picture is on the page and, for a document
+    // of the call's own, that document ended (its file saved).
+    int print_cad_proc(QPointF StartPoint, float scale, bool &Printed);
+    int print_bmp(QPointF StartPoint, float scale, bool &Printed);
     void fire_zoom();
     void fire_change_view();
     // The scale of Zoom All (the zoom engine's mode 0, run twice), without

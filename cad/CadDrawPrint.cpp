@@ -58,11 +58,13 @@ bool open_page(PrintPage &page, QPointF StartPoint, const QString &Title)
     return page.session->Canvas() != nullptr;
 }
 
-void close_page(PrintPage &page)
+// Ends the document the print began, if it began one: false when its file
+// could not be saved (the session's Error() says why).
+bool close_page(PrintPage &page)
 {
-    if (page.own)
-        page.session->EndDoc();
+    const bool ended = !page.own || page.session->EndDoc();
     page.own = false;
+    return ended;
 }
 
 } // namespace
@@ -81,6 +83,20 @@ double TCadDraw::Height() const
 
 int TCadDraw::PrintCad(QPointF StartPoint, float scale)
 {
+    bool printed = false;
+    return print_cad_proc(StartPoint, scale, printed);
+}
+
+bool TCadDraw::PrintCad()
+{
+    bool printed = false;
+    print_cad_proc(QPointF(0.0, 0.0), 0.0f, printed);
+    return printed;
+}
+
+int TCadDraw::print_cad_proc(QPointF StartPoint, float scale, bool &Printed)
+{
+    Printed = false;
     const int fallback = trunc_int(StartPoint.y());
     const TPrintSession *session = printSession();
     const double width = Width();
@@ -91,7 +107,7 @@ int TCadDraw::PrintCad(QPointF StartPoint, float scale)
         f *= scale;
 
     PrintPage page;
-    ScopeExit closing([&] { close_page(page); });
+    ScopeExit closing([&] { Printed = close_page(page) && Printed; });
     if (!open_page(page, StartPoint, FSettings.cdl_filename))
         return fallback;
 
@@ -125,14 +141,27 @@ int TCadDraw::PrintCad(QPointF StartPoint, float scale)
         if (e && !e->Deleted() && S.layer_visible(e->Layer()))
             print_element(*e);
     }
+    Printed = true;
     // The bottom of the bitmap's picture: its pixel height enlarged.
     return trunc_int(FCanvas.Height() * f + StartPoint.y());
 }
 
-void TCadDraw::PrintCad() { PrintCad(QPointF(0.0, 0.0), 0.0f); }
-
 int TCadDraw::PrintBMP(QPointF StartPoint, float scale)
 {
+    bool printed = false;
+    return print_bmp(StartPoint, scale, printed);
+}
+
+bool TCadDraw::PrintBMP()
+{
+    bool printed = false;
+    print_bmp(QPointF(0.0, 0.0), 0.0f, printed);
+    return printed;
+}
+
+int TCadDraw::print_bmp(QPointF StartPoint, float scale, bool &Printed)
+{
+    Printed = false;
     const int fallback = trunc_int(StartPoint.y());
     const TPrintSession *session = printSession();
     const QImage &bitmap = FCanvas.Image();
@@ -147,7 +176,7 @@ int TCadDraw::PrintBMP(QPointF StartPoint, float scale)
     }
 
     PrintPage page;
-    ScopeExit closing([&] { close_page(page); });
+    ScopeExit closing([&] { Printed = close_page(page) && Printed; });
     if (!open_page(page, StartPoint, FSettings.cdl_filename))
         return fallback;
     QPainter *canvas = page.session->Canvas();
@@ -155,7 +184,6 @@ int TCadDraw::PrintBMP(QPointF StartPoint, float scale)
     canvas->setOpacity(1.0);
     canvas->drawImage(QRectF(StartPoint, QSizeF(targetWidth, targetHeight)), bitmap, QRectF(bitmap.rect()));
     canvas->restore();
+    Printed = true;
     return trunc_int(targetHeight + StartPoint.y());
 }
-
-void TCadDraw::PrintBMP() { PrintBMP(QPointF(0.0, 0.0), 0.0f); }

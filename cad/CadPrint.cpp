@@ -24,7 +24,12 @@ TPrintSession::TPrintSession(QPaintDevice &Device) : FDevice(Device), FPrevious(
 
 TPrintSession::~TPrintSession()
 {
-    EndDoc();
+    // No one is left to hear that a file could not be saved: a document for
+    // a file that was not ended is not written.
+    if (FFileDocument)
+        Abort();
+    else
+        EndDoc();
     if (currentSession == this)
         currentSession = FPrevious;
 }

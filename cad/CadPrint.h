@@ -5,13 +5,16 @@
 //
 // A session becomes the current printer when it is made and gives the place
 // back to the one before it when it is destroyed; printSession() is nullptr
-// while none exists. Destroying a session ends a document still open.
+// while none exists. Destroying a session ends a document still open on a
+// printer; one for a file is dropped unwritten, since only EndDoc can tell
+// that its file could not be saved.
 //
 // A printer that writes a file ("Print to File (PDF)") does not write it
 // itself: the document is drawn into memory, as a PDF of the printer's page,
 // resolution and title, and ending the document saves it through the one save
 // routine (FileSave.h): the file then holds the whole document, or the file
-// that was there stays byte for byte and Error() says why.
+// that was there stays byte for byte and Error() says why. Whoever ends a
+// document reports a failed end.
 #pragma once
 
 #include <QString>

@@ -29,7 +29,14 @@ QString final_path(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+TFileSaveSeam plainSeam;
+TFileSaveSeam *currentSeam = &plainSeam;
+
 } // namespace
+
+TFileSaveSeam &fileSaveSeam() { return *currentSeam; }
+
+void setFileSaveSeam(TFileSaveSeam *seam) { currentSeam = seam ? seam : &plainSeam; }
 
 #ifdef Q_OS_UNIX
 
@@ -77,7 +84,7 @@ public:
     {
         FFolder = folder;
 #ifdef O_TMPFILE
-        if (can_name_unnamed_files()) {
+        if (fileSaveSeam().unnamedFiles() && can_name_unnamed_files()) {
             FHandle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (FHandle >= 0)
                 return true;
@@ -134,7 +141,45 @@ private:
     QByteArray FFolder;
 };
 
+// Errors by which the system says that it keeps no owner or group of the
+// caller's choosing (a user who may not give a file away, a file system
+// without owners).
+bool ownership_refused(int error)
+{
+    return error == EPERM || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Gives the new file the owner and group of the file it replaces as far as
+// the system allows: a user who may not give the file away keeps at least its
+// group where they belong to it, and otherwise saves as the file's new owner.
+// False, with errno set, only on another failure.
+bool keep_owner(int handle, const struct stat &old)
+{
+    if (::fchown(handle, old.st_uid, old.st_gid) == 0)
+        return true;
+    if (!ownership_refused(errno))
+        return false;
+    if (::fchown(handle, static_cast<uid_t>(-1), old.st_gid) == 0)
+        return true;
+    return ownership_refused(errno);
+}
+
+// Errors of a folder's sync that leave a save done: the file system syncs no
+// folders (EINVAL), is read-only (EROFS), or the folder may be written but not
+// opened for reading (EACCES): nothing more can be done for it.
+bool folder_sync_not_possible(int error) { return error == EINVAL || error == EROFS || error == EACCES; }
+
 } // namespace
+
+int TFileSaveSeam::syncFolder(const QByteArray &folder)
+{
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return errno;
+    const int error = ::fsync(handle) == 0 ? 0 : errno;
+    ::close(handle);
+    return error;
+}
 
 bool save_file_bytes(const QString &path, const char *data, qint64 size, QString *reason)
 {
@@ -153,13 +198,28 @@ bool save_file_bytes(const QString &path, const char *data, qint64 size, QString
     if (exists && S_ISREG(old.st_mode) && ::access(targetName.constData(), W_OK) != 0)
         return fail(errno);
 
+    // The temporary file, its name and the rename need the folder's write
+    // permission: without it the folder, not the file, is named.
+    const QFileInfo targetInfo(target);
+    const QByteArray folder = QFile::encodeName(targetInfo.path());
+    auto failInFolder = [&](int error) {
+        if (error != EACCES)
+            return fail(error);
+        if (reason)
+            *reason = QStringLiteral("The folder %1 cannot be written: %2")
+                          .arg(targetInfo.absolutePath(), system_reason(error));
+        return false;
+    };
+
     // A second attempt at making the temporary file covers a passing failure.
     TTemporaryFile file;
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
     const mode_t mode = exists ? 0600 : 0666;
     if (!file.open(folder, mode) && !file.open(folder, mode))
-        return fail(errno);
-    if (exists && S_ISREG(old.st_mode) && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+        return failInFolder(errno);
+    // The owner first: a change of owner clears the set-user-ID and
+    // set-group-ID bits, which the mode then sets again.
+    if (exists && S_ISREG(old.st_mode) &&
+        (!keep_owner(file.handle(), old) || ::fchmod(file.handle(), old.st_mode & 07777) != 0))
         return fail(errno);
     for (qint64 written = 0; written < size;) {
         const std::size_t chunk = static_cast<std::size_t>(std::min<qint64>(size - written, qint64(1) << 30));
@@ -175,11 +235,21 @@ bool save_file_bytes(const QString &path, const char *data, qint64 size, QString
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(errno);
     if (!file.name_and_close() || !file.replace(targetName))
-        return fail(errno);
+        return failInFolder(errno);
+    // The new name lasts only once the folder is synced too; until then a
+    // power cut may bring the old file back, or leave none.
+    if (const int error = fileSaveSeam().syncFolder(folder); error != 0 && !folder_sync_not_possible(error)) {
+        if (reason)
+            *reason = QStringLiteral("The new file is in place, but the system could not confirm that it is stored: %1")
+                          .arg(system_reason(error));
+        return false;
+    }
     return true;
 }
 
 #else
+
+int TFileSaveSeam::syncFolder(const QByteArray &) { return 0; }
 
 bool save_file_bytes(const QString &path, const char *data, qint64 size, QString *reason)
 {

@@ -14,8 +14,8 @@ class TCadDraw;
 void copy_for_export(const TCadDraw &From, TCadDraw &To);
 
 // Converts the lines and arcs of layers 1 and 2 from model units to the
-// user's unit at full size (each coordinate through a 32-bit float; arc
-// angles stay). Other layers and kinds keep their coordinates.
+// user's unit at full size (each coordinate in double precision; arc angles
+// stay). Other layers and kinds keep their coordinates.
 void un_inch(TCadDraw &cad);
 
 // Layers 3 to 8 (dimensions, page tiles, seam and bend lines, arrows, the

@@ -98,6 +98,7 @@ TIniText::TIniText(std::string_view bytes)
     while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     buffer_.assign(bytes);
+    read_ = buffer_.size();
     const std::size_t count = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
     lines_.reserve(count);
     kinds_.reserve(count);
@@ -105,9 +106,9 @@ TIniText::TIniText(std::string_view bytes)
     while (begin < buffer_.size()) {
         const std::size_t lf = buffer_.find('\n', begin);
         const std::size_t end = lf == std::string::npos ? buffer_.size() : lf;
-        // Every CR before the line end goes ("\r\r\n" too): a CR kept at the
-        // end of a line would be written as CR LF and read the next time as a
-        // line end, so the line would mean something else once written.
+        // The CRs before the LF ("\r\r\n" too) belong to the line end, not
+        // to the line: a line not set is written back with its line end as
+        // it stands, a line set ends in LF alone.
         std::size_t size = end - begin;
         while (size > 0 && buffer_[begin + size - 1] == '\r')
             --size;
@@ -147,14 +148,6 @@ void TIniText::insertLine(std::size_t at, std::string_view text)
     lines_.insert(lines_.begin() + offset, Line{buffer_.size(), text.size()});
     kinds_.insert(kinds_.begin() + offset, classify(text));
     buffer_.append(text);
-}
-
-std::optional<std::size_t> TIniText::firstOtherLine() const
-{
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (kind(i) == LineKind::Other)
-            return i;
-    return std::nullopt;
 }
 
 std::optional<std::size_t> TIniText::sectionLine(std::string_view section) const
@@ -230,15 +223,33 @@ bool TIniText::setValue(std::string_view section, std::string_view key, std::str
     return true;
 }
 
+std::string_view TIniText::readLineEnd(const Line &l) const
+{
+    const std::size_t from = l.begin + l.size;
+    const std::size_t lf = buffer_.find('\n', from);
+    const std::size_t to = lf < read_ ? lf + 1 : read_;
+    return std::string_view(buffer_).substr(from, to - from);
+}
+
 std::string TIniText::text() const
 {
-    std::size_t size = 0;
-    for (const Line &l : lines_)
-        size += l.size + 1;
+    // The lines set lie in the buffer after the bytes read and end in LF.
     std::string out;
-    out.reserve(size);
-    for (const Line &l : lines_)
-        out.append(buffer_, l.begin, l.size).append(1, '\n');
+    out.reserve(buffer_.size() + lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line &l = lines_[i];
+        out.append(buffer_, l.begin, l.size);
+        if (l.begin >= read_) {
+            out.append(1, '\n');
+            continue;
+        }
+        // A line read keeps its line end; the last line of the bytes read
+        // may have none, and takes an LF once a line follows it.
+        const std::string_view end = readLineEnd(l);
+        out.append(end);
+        if ((end.empty() || end.back() != '\n') && i + 1 < lines_.size())
+            out.append(1, '\n');
+    }
     return out;
 }
 

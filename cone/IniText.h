@@ -3,11 +3,11 @@
 //   - sections and keys compare without regard to (ASCII) case;
 //   - reading drops the UTF-8 byte-order marks at the start and the CRs at the
 //     end of each line, so CR LF and LF line ends both read;
-//   - writing gives LF line ends and no byte-order mark;
 //   - a key already present keeps its place and takes the new value, a new key
 //     goes after the last key of its section, a new section at the end;
-//   - every line the program does not set is written back byte for byte
-//     (other sections, foreign keys, comments, blank lines).
+//   - every line the program does not set is written back byte for byte, its
+//     line end included (other sections, foreign keys, comments, blank
+//     lines); the lines it sets end in LF, and no byte-order mark is written.
 // No Qt: the text is bytes (UTF-8), and any bytes parse without harm.
 #pragma once
 
@@ -34,17 +34,15 @@ public:
     // LF (it would make lines of its own); such a value is refused with false.
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
-    // The text as written: each line followed by LF.
+    // The text as written: each line as read followed by its line end as
+    // read, each line set followed by LF (and a last line read without a line
+    // end followed by LF once a line comes after it).
     std::string text() const;
 
     // The lines (as read, without their line ends, or as set) and their kinds.
     std::size_t lineCount() const { return lines_.size(); }
     std::string_view line(std::size_t line) const;
     LineKind kind(std::size_t line) const;
-
-    // The first line (0-based) that is no section, key=value, comment or blank,
-    // if any.
-    std::optional<std::size_t> firstOtherLine() const;
 
 private:
     // Index of the header line of the first section of that name.
@@ -65,14 +63,27 @@ private:
     // Puts a line of the given text at index at (kept at the end of the buffer).
     void insertLine(std::size_t at, std::string_view text);
 
+    // The line end of a line as read: its CRs and LF, or what ends the bytes
+    // read.
+    std::string_view readLineEnd(const Line &l) const;
+
     std::string buffer_; // the bytes read, then the text of each line set
+    std::size_t read_ = 0; // how many bytes of buffer_ were read
     std::vector<Line> lines_;
     std::vector<LineKind> kinds_; // the kind of each line
 };
 
 // The part files and the settings file are read whole up to this size, so
-// that writing keeps all of them; a larger file is not written over.
+// that writing keeps all of them; a larger file is not written over, and no
+// larger file is written.
 inline constexpr std::size_t IniMaxBytes = 16 * 1024 * 1024;
+
+// Why the writer of a part file or of the settings gives nothing.
+enum class IniWriteFault {
+    None,
+    NotReadWhole, // the present file is above the limit: it was not read whole
+    TooBigToRead, // the file written would be above the limit, which the reader refuses
+};
 
 // One key to write: its value, or nothing to leave the key's line as the text
 // holds it (or does not hold it).
@@ -84,8 +95,8 @@ struct TIniKeyValue {
 // The one merging writer of the part files and the settings file: the text
 // of the present file (read from any bytes) with the keys of one section set
 // in the order given (see the rules above), as bytes; every line it does not
-// set stays byte for byte. A value is written on one line: its CRs and LFs
-// are dropped.
+// set stays byte for byte, line end included. A value is written on one line:
+// its CRs and LFs are dropped.
 std::string ini_merge(TIniText present, std::string_view section, const std::vector<TIniKeyValue> &keys);
 
 // Whether the text holds no CR and no LF.

@@ -168,17 +168,22 @@ QString part_file_fault_text(const TPartFileRead &read)
     return {};
 }
 
-std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs)
+std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs, IniWriteFault *fault)
 {
-    if (present.size() > PartFileMaxBytes)
+    auto refuse = [fault](IniWriteFault why) {
+        if (fault)
+            *fault = why;
         return std::nullopt;
+    };
+    if (present.size() > PartFileMaxBytes)
+        return refuse(IniWriteFault::NotReadWhole);
     // Every line of a part file that is not ours stays; bytes that are no
     // part file even with our section added (text of no INI kind before the
     // first section, a NUL in our section) are replaced as a whole.
     TIniText ini(present);
     std::size_t line = 0;
-    const PartFileFault fault = textFault(present, ini, line);
-    if (fault != PartFileFault::None && fault != PartFileFault::NoSection)
+    const PartFileFault found = textFault(present, ini, line);
+    if (found != PartFileFault::None && found != PartFileFault::NoSection)
         ini = TIniText();
     // Every key in the order of its slot.
     std::vector<std::pair<int, TIniKeyValue>> keys;
@@ -195,5 +200,9 @@ std::optional<QByteArray> write_part_file(std::string_view present, const TPartI
     for (auto &slotKey : keys)
         ordered.push_back(std::move(slotKey.second));
     const std::string text = ini_merge(std::move(ini), PartFileSection, ordered);
+    if (text.size() > PartFileMaxBytes)
+        return refuse(IniWriteFault::TooBigToRead);
+    if (fault)
+        *fault = IniWriteFault::None;
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }

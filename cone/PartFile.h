@@ -72,9 +72,11 @@ QString part_file_fault_text(const TPartFileRead &read);
 // foreign keys and comments stay byte for byte. Present bytes that are no
 // part file even with our section (a fault before the first section or in
 // ours) are replaced as a whole. A value is written without its line breaks.
-// Nothing when the present bytes are above PartFileMaxBytes (the file was not
-// read whole).
-std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs);
+// Nothing, with *fault set, when the present bytes are above PartFileMaxBytes
+// (the file was not read whole) or the bytes written would be (the reader
+// would refuse them).
+std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs,
+                                          IniWriteFault *fault = nullptr);
 
 // "Units": an integer 0 to 2; any other text gives 0.
 int part_units_from_text(std::string_view text);

@@ -41,13 +41,18 @@ TSettingsValues read_settings(std::string_view bytes)
     return v;
 }
 
-std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values)
+std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values, IniWriteFault *fault)
 {
+    auto refuse = [fault](IniWriteFault why) {
+        if (fault)
+            *fault = why;
+        return std::nullopt;
+    };
     // Whatever the present bytes hold (bytes that are no UTF-8, NULs, lines
     // of no INI kind), only the lines of our keys change; but a file that was
     // not read whole cannot be kept whole.
     if (present.size() > SettingsMaxBytes)
-        return std::nullopt;
+        return refuse(IniWriteFault::NotReadWhole);
     std::string file = values.ConeFile.toStdString();
     const int units = values.Units >= 0 && values.Units <= 2 ? values.Units : 0;
     std::vector<TIniKeyValue> keys{
@@ -59,5 +64,9 @@ std::optional<QByteArray> write_settings(std::string_view present, const TSettin
         {"ShowSeam", values.ShowSeam ? "1" : "0"},
     };
     const std::string text = ini_merge(TIniText(present), SettingsSection, keys);
+    if (text.size() > SettingsMaxBytes)
+        return refuse(IniWriteFault::TooBigToRead);
+    if (fault)
+        *fault = IniWriteFault::None;
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }

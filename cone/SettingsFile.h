@@ -32,12 +32,14 @@ struct TSettingsValues {
 
 inline constexpr const char *SettingsSection = "Quenlar";
 // A settings file is read whole up to this size, so that writing keeps all of
-// it; a larger file is not written over.
+// it; a larger file is not written over, and no larger file is written.
 inline constexpr std::size_t SettingsMaxBytes = IniMaxBytes;
 
 // Reads settings bytes; missing or unreadable values keep their defaults.
 TSettingsValues read_settings(std::string_view bytes);
 // The file's bytes after writing the values into its present bytes (any
-// bytes); nothing when the present bytes are above SettingsMaxBytes (the file
-// was not read whole).
-std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values);
+// bytes); nothing, with *fault set, when the present bytes are above
+// SettingsMaxBytes (the file was not read whole) or the bytes written would be
+// (the next save would not read them whole).
+std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values,
+                                         IniWriteFault *fault = nullptr);

@@ -1,13 +1,15 @@
 // The part file on any bytes. Read: a file that is no part file gives a
 // fault and no inputs; one that reads gives a unit of 0 to 2 and a finite
 // seam angle. Written over (with what was read, and with texts that hold line
-// breaks): every file read whole is written, the file written reads to the
-// inputs without their line breaks, and every line that is not one of our
-// keys stays as it was, unless the bytes are no part file even with our
-// section, which are replaced as a whole. Loaded from a file into the window's edits (no window:
-// the model's interface and a modal seam that answers at once): a load that
-// fails changes no edit, no seam angle and not the current file; a load that
-// succeeds leaves the edit guard down, and so does one that fails.
+// breaks): every file read whole is written unless the file written would be
+// larger than the reader takes; the file written reads to the inputs without
+// their line breaks, and every line that is not one of our keys stays as it
+// was, its line end included, unless the bytes are no part file even with our
+// section, which are replaced as a whole. Loaded from a file into the window's
+// edits (no window: the model's interface and a modal seam that answers at
+// once): a load that fails changes no edit, no seam angle and not the current
+// file; a load that succeeds leaves the edit guard down, and so does one that
+// fails.
 #include "FuzzConeUi.h"
 #include "IniFuzz.h"
 
@@ -99,10 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     broken.PartName += QStringLiteral("\r\n[x]\n");
     broken.text(ConeControl::TopShift) = QStringLiteral("\n") + broken.text(ConeControl::TopShift) + QStringLiteral("\r");
     for (const TPartInputs &inputs : {read.inputs, broken}) {
-        const auto written = write_part_file(bytes, inputs);
-        fuzz_check(written.has_value() == (size <= PartFileMaxBytes), "part files read whole, and only those, are written");
+        IniWriteFault fault = IniWriteFault::None;
+        const auto written = write_part_file(bytes, inputs, &fault);
+        fuzz_check(written.has_value() == (fault == IniWriteFault::None), "a part file not written says why");
+        fuzz_check((fault == IniWriteFault::NotReadWhole) == (size > PartFileMaxBytes),
+                   "part files read whole, and only those, are written over");
         if (!written)
             continue;
+        fuzz_check(static_cast<std::size_t>(written->size()) <= PartFileMaxBytes,
+                   "no part file is written that the reader refuses");
         const TPartFileRead again = read_part_file(view(*written));
         fuzz_check(again.fault == PartFileFault::None, "a written part file reads");
         fuzz_check(same_inputs(again.inputs, as_kept(inputs)), "a written part file reads to its inputs");

@@ -1,8 +1,9 @@
 // The settings file on any bytes: the reader gives a unit of 0 to 2; writing
-// the values it read back into the same bytes reads again to the same values
-// and keeps every line but those of our keys as it was (other sections,
-// foreign keys, bytes that are no UTF-8, NULs): the file keeps what it does
-// not own. A cone file path with a line break keeps the path the file holds.
+// the values it read back into the same bytes reads again to the same values,
+// is no larger than the next save reads whole, and keeps every line but those
+// of our keys as it was, its line end included (other sections, foreign keys,
+// bytes that are no UTF-8, NULs): the file keeps what it does not own. A cone
+// file path with a line break keeps the path the file holds.
 #include "IniFuzz.h"
 
 #include "SettingsFile.h"
@@ -24,10 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const TSettingsValues values = read_settings(bytes);
     fuzz_check(values.Units >= 0 && values.Units <= 2, "the unit is 0 to 2");
-    const auto written = write_settings(bytes, values);
-    fuzz_check(written.has_value() == (size <= SettingsMaxBytes), "settings read whole, and only those, are written");
+    IniWriteFault fault = IniWriteFault::None;
+    const auto written = write_settings(bytes, values, &fault);
+    fuzz_check(written.has_value() == (fault == IniWriteFault::None), "settings not written say why");
+    fuzz_check((fault == IniWriteFault::NotReadWhole) == (size > SettingsMaxBytes),
+               "settings read whole, and only those, are written over");
     if (!written)
         return 0;
+    fuzz_check(static_cast<std::size_t>(written->size()) <= SettingsMaxBytes,
+               "no settings are written that the next save does not read whole");
     const std::string_view text(written->constData(), static_cast<std::size_t>(written->size()));
     const TSettingsValues again = read_settings(text);
     fuzz_check(same(again, values), "written settings read to their values");

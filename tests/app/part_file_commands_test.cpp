@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -299,8 +300,8 @@ TEST_F(PartFileCommandsTest, FailedSavesKeepTheOldFileCaptionAndCurrentFile)
 }
 
 // Save Definition over a part file that holds another program's section with
-// a byte that is no UTF-8, a NUL, a line of no INI kind or more than 64 KiB
-// keeps that section byte for byte, and the file saved loads.
+// a byte that is no UTF-8, a NUL, a line of no INI kind, CR LF line ends or
+// more than 64 KiB keeps that section byte for byte, and the file saved loads.
 TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverTheyHold)
 {
     using namespace std::string_literals;
@@ -314,6 +315,7 @@ TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverThe
         {"latin1.cone", "[Paths]\nlast=/home/j\xF6rg/x.cone\n"},
         {"nul.cone", QByteArray::fromStdString("[Blob]\nraw=a\0b\n\0\n"s)},
         {"notini.cone", "[Notes]\nthis line is no key\n  {\"json\": 1}\n"},
+        {"crlf.cone", "[Windows]\r\nsaved=by Notepad\r\n\r\n"},
         {"big.cone", big},
     };
     type({{"TopDiameter", "6"}, {"BottomDiameter", "10"}, {"ConeHeight", "4"}});
@@ -340,6 +342,63 @@ TEST_F(PartFileCommandsTest, SaveDefinitionKeepsOtherProgramsSectionsWhateverThe
         EXPECT_EQ(edit("TopDiameter")->text(), "6");
         EXPECT_EQ(CurrentConeFile, data(c.name));
     }
+}
+
+// Save Definition and the settings write no file that the next load would
+// refuse (another program's large section beside ours): bytes written up to
+// 16 MiB are saved with no message and read again; one byte more is refused
+// before anything is written, with the reason, and the old file stays byte
+// for byte.
+TEST_F(PartFileCommandsTest, NoFileWrittenThatCannotBeReadAgain)
+{
+    QDir().mkpath(DataFolder);
+    type({{"TopDiameter", "6"}});
+    const QString part = data("big.cone"), ini = data("Quenlar.ini");
+    ASSERT_TRUE(save_cone_file(part)); // from now on the part's name is this file's
+    const struct {
+        const char *title;
+        QString path;
+        std::size_t limit;
+        QByteArray ours;
+        std::function<bool()> save, readBack;
+    } files[] = {
+        {"Can't Save Part File", part, PartFileMaxBytes, "[QUENLAR]\nUnits=0\n", [&part] { return save_cone_file(part); },
+         [this, &part] {
+             edit("TopDiameter")->setText("1");
+             return load_cone_file(part) && edit("TopDiameter")->text() == "6";
+         }},
+        {"Can't Save Settings", ini, SettingsMaxBytes, "[Quenlar]\nUnits=0\n",
+         [] { return SettingsForm->save_settings(); }, [] { return SettingsForm->save_settings(); }},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.title);
+        const auto present = [&f](std::size_t fill) {
+            return "[Big]\nx=" + QByteArray(static_cast<qsizetype>(fill), 'v') + "\n" + f.ours;
+        };
+        writeAll(f.path, present(0));
+        ASSERT_TRUE(f.save());
+        const std::size_t atLimit = f.limit - static_cast<std::size_t>(readAll(f.path).size());
+
+        writeAll(f.path, present(atLimit));
+        seam.messages.clear();
+        EXPECT_TRUE(f.save());
+        EXPECT_EQ(static_cast<std::size_t>(readAll(f.path).size()), f.limit);
+        EXPECT_TRUE(f.readBack());
+        EXPECT_TRUE(seam.messages.empty()) << seam.messages[0].body.toStdString();
+
+        const QByteArray over = present(atLimit + 1);
+        ASSERT_LE(static_cast<std::size_t>(over.size()), f.limit); // read whole
+        writeAll(f.path, over);
+        EXPECT_FALSE(f.save());
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].title, f.title);
+        EXPECT_EQ(seam.messages[0].body, f.path + "\nThe file would be larger than 16 MiB and could not be read again; "
+                                                  "it is left as it is.");
+        EXPECT_EQ(readAll(f.path), over);
+    }
+    EXPECT_EQ(CurrentConeFile, part);
+    EXPECT_EQ(MainForm->windowTitle(), "Quenlar [big.cone]");
+    EXPECT_EQ(QDir(DataFolder).entryList(QDir::Files | QDir::Hidden), QStringList({"big.cone", "Quenlar.ini"}));
 }
 
 // After loading a part file whose name holds a line break (a legal name),

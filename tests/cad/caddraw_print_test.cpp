@@ -4,6 +4,7 @@
 #include "CadDrawMain.h"
 #include "CadPrint.h"
 #include "PdfChecks.h"
+#include "SmallFileSystem.h"
 #include "TestApp.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ TEST_F(PrintFixture, OwnDocumentForStartPointsThatDoNotPointIntoThePage)
     addElement(cad, etPoint, {1, 1, 0}, kRed);
     QImage page = whitePage(5000, 200);
     TPrintSession session(page);
-    cad.PrintCad();
+    EXPECT_TRUE(cad.PrintCad());
     EXPECT_EQ(session.DocumentsBegun(), 1);
     EXPECT_EQ(page.pixel(110, 90), kRed);
 }
@@ -262,7 +263,8 @@ TEST_F(PrintFixture, ZeroWidthPrintsNothing)
     TPrintSession session(page);
     EXPECT_EQ(empty.PrintCad(QPointF(0, 37.9), 0.0f), 37);
     EXPECT_EQ(empty.PrintBMP(QPointF(0, 12), 0.0f), 12);
-    empty.PrintCad();
+    EXPECT_FALSE(empty.PrintCad());
+    EXPECT_FALSE(empty.PrintBMP());
     EXPECT_EQ(session.DocumentsBegun(), 0);
     EXPECT_EQ(countNotWhite(page), 0);
 
@@ -390,6 +392,81 @@ TEST_F(PrintFixture, PrinterThatWritesAFileSavesTheWholeDocumentAtTheEnd)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"folder.pdf", "sheet.pdf"}));
+}
+
+// A drawing printed to a file on a full disk: PrintCad and PrintBMP say that
+// the document failed and the session says why; the old file stays byte for
+// byte and no temporary file is left. A document for a file that is not ended
+// before its session goes is not written, so that no failed save goes
+// unheard. With room the file is written.
+TEST_F(PrintFixture, DrawingPrintedToAFileOnAFullDiskIsReported)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SmallFileSystem fs(dir.path());
+    ASSERT_TRUE(fs.mounted()) << fs.error();
+    const QString path = dir.filePath("drawing.pdf");
+    auto readAll = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    auto entries = [&dir] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+    TCadDraw cad;
+    setView(cad, 500, 400);
+    addElement(cad, etLine, {0, 0, 0, 5, 0, 0}, kRed);
+
+    ASSERT_TRUE(fs.fill());
+    const QStringList before = entries();
+    const std::string full = std::strerror(ENOSPC);
+    {
+        TPrintSession session(printer);
+        EXPECT_FALSE(cad.PrintCad());
+        EXPECT_EQ(session.Error().toStdString(), full);
+        EXPECT_FALSE(cad.PrintBMP());
+        EXPECT_EQ(session.Error().toStdString(), full);
+        cad.PrintCad(QPointF(-1, 0), 0.0f);
+        EXPECT_EQ(session.Error().toStdString(), full);
+        EXPECT_EQ(session.DocumentsBegun(), 3);
+        // The session's own end: the caller's document.
+        ASSERT_TRUE(session.BeginDoc());
+        cad.PrintCad(QPointF(0, 10), 0.0f);
+        EXPECT_FALSE(session.EndDoc());
+        EXPECT_EQ(session.Error().toStdString(), full);
+    }
+    EXPECT_EQ(readAll(path), "old bytes");
+    EXPECT_EQ(entries(), before);
+
+    fs.makeRoom();
+    {
+        TPrintSession session(printer);
+        ASSERT_TRUE(session.BeginDoc());
+        session.Canvas()->drawLine(0, 0, 100, 100);
+    }
+    EXPECT_EQ(readAll(path), "old bytes");
+    {
+        TPrintSession session(printer);
+        EXPECT_TRUE(cad.PrintCad());
+        EXPECT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    }
+    EXPECT_TRUE(readAll(path).startsWith("%PDF-"));
+    EXPECT_TRUE(qpdfAccepts(path));
+    {
+        TPrintSession session(printer);
+        EXPECT_TRUE(cad.PrintBMP());
+        EXPECT_TRUE(session.Error().isEmpty()) << session.Error().toStdString();
+    }
+    EXPECT_TRUE(qpdfAccepts(path));
+    EXPECT_EQ(entries(), QStringList{"drawing.pdf"});
 }
 
 TEST_F(PrintFixture, SessionsNestAndGiveThePlaceBack)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(IniText, ReadsByteOrderMarkAndCrLfWritesLf)
+TEST(IniText, ReadsByteOrderMarkAndCrLf)
 {
     const TIniText ini("\xEF\xBB\xBF[Quenlar]\r\nUnits=2\r\nConeFile=/a b/c.cone\r\n");
     EXPECT_EQ(ini.value("Quenlar", "Units"), "2");
@@ -10,7 +10,35 @@ TEST(IniText, ReadsByteOrderMarkAndCrLfWritesLf)
     EXPECT_EQ(ini.value("quenlar", "CONEFILE"), "/a b/c.cone");
     EXPECT_EQ(ini.value("Quenlar", "Missing"), std::nullopt);
     EXPECT_EQ(ini.value("Other", "Units"), std::nullopt);
-    EXPECT_EQ(ini.text(), "[Quenlar]\nUnits=2\nConeFile=/a b/c.cone\n");
+    EXPECT_EQ(ini.line(2), "ConeFile=/a b/c.cone");
+    EXPECT_EQ(ini.text(), "[Quenlar]\r\nUnits=2\r\nConeFile=/a b/c.cone\r\n");
+}
+
+// The lines not set keep their line ends byte for byte (CR LF, CRs before
+// it, none at the end of the text); the lines set end in LF. A last line
+// without a line end takes an LF once a line follows it.
+TEST(IniText, LinesNotSetKeepTheirLineEnds)
+{
+    const struct {
+        const char *before;
+        const char *section, *key, *value;
+        const char *after;
+    } cases[] = {
+        {"[S]\r\na=1\r\nb=2\r\n", "S", "a", "9", "[S]\r\na=9\nb=2\r\n"},
+        {"[S]\r\na=1\r\n", "S", "b", "2", "[S]\r\na=1\r\nb=2\n"},
+        {"[T]\r\nx=1\r\n", "S", "a", "1", "[T]\r\nx=1\r\n\n[S]\na=1\n"},
+        {"[S]\r\r\nk=v\r\r\n\r\n[T]\n", "S", "a", "1", "[S]\r\r\nk=v\r\r\na=1\n\r\n[T]\n"},
+        {"[T]\nx=1", "S", "a", "1", "[T]\nx=1\n\n[S]\na=1\n"},
+        {"x\r", "S", "a", "1", "x\r\n\n[S]\na=1\n"},
+        {"[S]\na=1\n[T]\nz=\xFF\r", "S", "a", "2", "[S]\na=2\n[T]\nz=\xFF\r"},
+        {"[S]\na=1\nlast", "S", "b", "1", "[S]\na=1\nlast\nb=1\n"},
+        {"[S]\r\na=1", "S", "a", "2", "[S]\r\na=2\n"},
+    };
+    for (const auto &c : cases) {
+        TIniText ini(c.before);
+        EXPECT_TRUE(ini.setValue(c.section, c.key, c.value));
+        EXPECT_EQ(ini.text(), c.after) << testing::PrintToString(std::string(c.before));
+    }
 }
 
 TEST(IniText, LineKinds)
@@ -21,7 +49,6 @@ TEST(IniText, LineKinds)
     ASSERT_EQ(ini.lineCount(), std::size(kinds));
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_EQ(ini.kind(i), kinds[i]) << i;
-    EXPECT_EQ(ini.firstOtherLine(), 6u);
     EXPECT_EQ(ini.value("a", "K"), " v"); // the value stands as written after "="
     EXPECT_TRUE(ini.hasSection("b"));
 }
@@ -97,7 +124,12 @@ TEST(IniText, AnyBytesParseWithoutHarm)
         }
         TIniText ini(bytes);
         (void)ini.value("S", "a");
-        (void)ini.firstOtherLine();
+        // Read and written again, the text is the bytes without their
+        // byte-order marks.
+        std::string_view unmarked = bytes;
+        while (unmarked.substr(0, 3) == "\xEF\xBB\xBF")
+            unmarked.remove_prefix(3);
+        EXPECT_EQ(ini.text(), unmarked);
         ini.setValue("S", "a", "1");
         const TIniText again(ini.text());
         EXPECT_EQ(again.value("S", "a").has_value(), true);

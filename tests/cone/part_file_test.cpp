@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -120,8 +121,9 @@ TEST(PartFile, PresentBytesThatAreNoTextAreReplaced)
 }
 
 // Another program's section stays byte for byte whatever it holds (a byte
-// that is no UTF-8, a NUL, a line of no INI kind, more than 64 KiB), before
-// or after ours; the file written reads, and writing it again changes nothing.
+// that is no UTF-8, a NUL, a line of no INI kind, CR LF line ends, more than
+// 64 KiB), before or after ours; the file written reads, and writing it again
+// changes nothing.
 TEST(PartFile, OtherProgramsSectionsStayWhateverTheyHold)
 {
     using namespace std::string_literals;
@@ -132,6 +134,7 @@ TEST(PartFile, OtherProgramsSectionsStayWhateverTheyHold)
         "[Paths]\nlast=/home/j\xF6rg/x.cone\n"s,
         "[Blob]\nraw=a\0b\n\0\n"s,
         "[Notes]\nthis line is no key\n  {\"json\": 1}\n"s,
+        "[Windows]\r\nsaved=by Notepad\r\n\r\n; CRs before the line end\r\r\n"s,
         big,
     };
     TPartInputs in;
@@ -296,6 +299,67 @@ TEST(PartFile, FilesThatAreNoPartFiles)
               "Line 2 is no section, key=value, comment or blank line.");
 }
 
+// No part file and no settings file is written that would be refused when
+// read (another program's large section): the bytes written may reach the
+// limit the reader reads up to, one byte more are not written, and a present
+// file above the limit is not written over.
+TEST(PartAndSettingsFiles, NothingWrittenAboveTheReadersLimit)
+{
+    TPartInputs in;
+    in.text(ConeControl::TopDiameter) = "6";
+    TSettingsValues v;
+    v.ConeFile = QStringLiteral("/d/a.cone");
+    using Writer = std::function<std::optional<QByteArray>(std::string_view, IniWriteFault *)>;
+    using Reader = std::function<bool(std::string_view)>;
+    const struct {
+        const char *file;
+        std::size_t limit;
+        const char *ours;
+        Writer write;
+        Reader readsBack;
+    } files[] = {
+        {"part file", PartFileMaxBytes, "[QUENLAR]\nUnits=0\n",
+         [&in](std::string_view present, IniWriteFault *fault) { return write_part_file(present, in, fault); },
+         [&in](std::string_view bytes) {
+             const TPartFileRead r = read_part_file(bytes);
+             return r.fault == PartFileFault::None && r.inputs.Texts == in.Texts;
+         }},
+        {"settings", SettingsMaxBytes, "[Quenlar]\nUnits=0\n",
+         [&v](std::string_view present, IniWriteFault *fault) { return write_settings(present, v, fault); },
+         [&v](std::string_view bytes) { return read_settings(bytes).ConeFile == v.ConeFile; }},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        // Another program's section of fill bytes before ours, which gains
+        // its keys when written.
+        const auto present = [&f](std::size_t fill) { return "[Big]\nx=" + std::string(fill, 'v') + "\n" + f.ours; };
+        const auto small = f.write(present(0), nullptr);
+        ASSERT_TRUE(small);
+        const std::size_t atLimit = f.limit - static_cast<std::size_t>(small->size());
+        const struct {
+            std::size_t fill;
+            IniWriteFault fault;
+        } cases[] = {
+            {atLimit, IniWriteFault::None},
+            {atLimit + 1, IniWriteFault::TooBigToRead},
+            {f.limit + 1 - present(0).size(), IniWriteFault::NotReadWhole},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.fill);
+            const std::string bytes = present(c.fill);
+            EXPECT_EQ(bytes.size() <= f.limit, c.fault != IniWriteFault::NotReadWhole);
+            IniWriteFault fault = IniWriteFault::NotReadWhole;
+            const auto written = f.write(bytes, &fault);
+            EXPECT_EQ(fault, c.fault);
+            ASSERT_EQ(written.has_value(), c.fault == IniWriteFault::None);
+            if (written) {
+                EXPECT_EQ(static_cast<std::size_t>(written->size()), f.limit);
+                EXPECT_TRUE(f.readsBack(view(*written)));
+            }
+        }
+    }
+}
+
 TEST(SettingsFile, FirstWriteAndReadBack)
 {
     TSettingsValues v;
@@ -405,6 +469,11 @@ TEST(SettingsFile, WritingKeepsEveryLineThatIsNotOurs)
          "LoadLastFile=1\nShowBends=0\nShowSeam=1\n"s},
         {big + "[Quenlar]\nUnits=2\n[Tail]\nz=\xFF\n"s, big + "[Quenlar]\n" + ours + "[Tail]\nz=\xFF\n"s},
         {"; only a comment \x80\n"s, "; only a comment \x80\n\n[Quenlar]\n"s + ours},
+        // Lines not ours keep their CR LF line ends, the lines of our keys end
+        // in LF.
+        {"[Mine]\r\nk=v\r\n\r\n[Quenlar]\r\nUnits=2\r\nOther=1\r\n"s,
+         "[Mine]\r\nk=v\r\n\r\n[Quenlar]\r\nUnits=1\nOther=1\r\nConeFile=/d/a.cone\nLoadLastFile=1\nShowBends=0\n"
+         "ShowSeam=1\n"s},
     };
     TSettingsValues v;
     v.Units = 1;
