@@ -70,6 +70,22 @@ struct PrintFixture : ::testing::Test {
     void SetUp() override { ensureApp(); }
 };
 
+// A file's bytes, or "<missing>".
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A printer that prints an A4 page at 300 dpi to a PDF file.
+void printToPdfFile(QPrinter &printer, const QString &path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+}
+
 TEST_F(PrintFixture, IntoTheCallersDocumentEnlargedAndShifted)
 {
     struct Case {
@@ -329,20 +345,13 @@ TEST_F(PrintFixture, PrinterThatWritesAFileSavesTheWholeDocumentAtTheEnd)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("sheet.pdf");
-    auto readAll = [](const QString &p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old bytes");
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(300);
+    printToPdfFile(printer, path);
 
     TCadDraw cad;
     setView(cad, 500, 400);
@@ -406,10 +415,6 @@ TEST_F(PrintFixture, DrawingPrintedToAFileOnAFullDiskIsReported)
     SmallFileSystem fs(dir.path());
     ASSERT_TRUE(fs.mounted()) << fs.error();
     const QString path = dir.filePath("drawing.pdf");
-    auto readAll = [](const QString &p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
     auto entries = [&dir] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
     {
         QFile old(path);
@@ -417,10 +422,7 @@ TEST_F(PrintFixture, DrawingPrintedToAFileOnAFullDiskIsReported)
         old.write("old bytes");
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(300);
+    printToPdfFile(printer, path);
     TCadDraw cad;
     setView(cad, 500, 400);
     addElement(cad, etLine, {0, 0, 0, 5, 0, 0}, kRed);
