@@ -199,6 +199,12 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // QWidget's destructor closes the window, which takes the focus from
+    // the edit or spin box that holds it and so commits what was typed
+    // there: by then this window's handlers are gone, so nothing reaches
+    // them any more.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     // The dialog goes before the printer it works on.
     delete PrintDialog1;
     PrintDialog1 = nullptr;

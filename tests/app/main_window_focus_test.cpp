@@ -7,9 +7,11 @@
 #include "ScriptedSeam.h"
 
 #include "CommitEdit.h"
+#include "ConeCalculate.h"
 #include "ConeTypes.h"
 #include "MainUnit.h"
 #include "SettingsUnit.h"
+#include "StartUp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -296,6 +298,22 @@ TEST_F(MainWindowFocusTest, AltKeysOpenTheMenusAndTypeNothing)
     }
     EXPECT_EQ(MainForm->TopDiameter->text().toStdString(), "6");
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messages.join(", ").toStdString();
+}
+
+// A window destroyed while a spin box holds typed text: closing it takes the
+// focus from the box, which commits the text, and no handler of the window
+// runs any more (it used to calculate inside the window's destruction).
+TEST_F(MainWindowFocusTest, NoHandlerRunsWhileTheWindowIsDestroyed)
+{
+    MainForm->TabControl1->setCurrentWidget(MainForm->FlatTab);
+    calculatePart({{MainForm->TopDiameter, "6"}, {MainForm->BottomDiameter, "10"}, {MainForm->ConeHeight, "4"}});
+    click(MainForm->NumSegments);
+    key(Qt::Key_A, Qt::ControlModifier);
+    keys("3");
+    ASSERT_EQ(focus(), MainForm->NumSegments);
+    const std::uint64_t started = calculation_counts().started;
+    destroyForms();
+    EXPECT_EQ(calculation_counts().started, started);
 }
 
 } // namespace
