@@ -194,15 +194,13 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QS
     return bytes;
 }
 
-QString tooBigToKeepText(qint64 maxBytes)
+QString tooBigText(IniWriteFault fault, qint64 maxBytes)
 {
-    return QStringLiteral("The file is larger than %1 MiB; it is left as it is.").arg(maxBytes / (1024 * 1024));
-}
-
-QString tooBigToWriteText(qint64 maxBytes)
-{
+    const qint64 mib = maxBytes / (1024 * 1024);
+    if (fault == IniWriteFault::NotReadWhole)
+        return QStringLiteral("The file is larger than %1 MiB; it is left as it is.").arg(mib);
     return QStringLiteral("The file would be larger than %1 MiB and could not be read again; it is left as it is.")
-        .arg(maxBytes / (1024 * 1024));
+        .arg(mib);
 }
 
 bool RunFile(const QString &path)

@@ -6,6 +6,8 @@
 // for the dialog. Every dialog runs through the modal seam.
 #pragma once
 
+#include "IniText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -56,13 +58,11 @@ bool confirmReplace(const QString &path);
 // Reads at most maxBytes + 1 bytes of a file (so a caller can tell a file
 // above the limit); nothing, with the reason in *error, when it cannot be read.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error);
-// Why a file larger than maxBytes, which was not read whole, is not written
-// over: "The file is larger than 16 MiB; it is left as it is."
-QString tooBigToKeepText(qint64 maxBytes);
-// Why a file is not written whose new bytes would be more than maxBytes, which
-// is more than it is read up to: "The file would be larger than 16 MiB and
-// could not be read again; it is left as it is."
-QString tooBigToWriteText(qint64 maxBytes);
+// Why a part file or the settings are not written, for a reader that takes
+// maxBytes: the file there is larger ("The file is larger than 16 MiB; it is
+// left as it is."), or the new one would be ("The file would be larger than
+// 16 MiB and could not be read again; it is left as it is.").
+QString tooBigText(IniWriteFault fault, qint64 maxBytes);
 
 // Opens a file with the desktop's default application (through the modal
 // seam, never a shell). When that fails (no application for the type, or it

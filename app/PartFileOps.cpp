@@ -66,8 +66,7 @@ bool save_cone_file(const QString &fileName)
     const auto bytes =
         write_part_file(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), inputs, &fault);
     if (!bytes) {
-        reportSaveFault(path, fault == IniWriteFault::NotReadWhole ? tooBigToKeepText(PartFileMaxBytes)
-                                                                   : tooBigToWriteText(PartFileMaxBytes));
+        reportSaveFault(path, tooBigText(fault, PartFileMaxBytes));
         return false;
     }
     QString error;

@@ -150,8 +150,7 @@ bool TSettingsForm::save_settings()
     const auto bytes =
         write_settings(std::string_view(present.constData(), static_cast<std::size_t>(present.size())), v, &fault);
     if (!bytes)
-        return fail(fault == IniWriteFault::NotReadWhole ? tooBigToKeepText(SettingsMaxBytes)
-                                                         : tooBigToWriteText(SettingsMaxBytes));
+        return fail(tooBigText(fault, SettingsMaxBytes));
     QString error;
     if (!save_file_bytes(path, *bytes, &error))
         return fail(error);

@@ -85,6 +85,14 @@ enum class IniWriteFault {
     TooBigToRead, // the file written would be above the limit, which the reader refuses
 };
 
+// A writer's refusal: nothing, with *fault (when asked for) saying why.
+inline std::nullopt_t ini_write_refused(IniWriteFault why, IniWriteFault *fault)
+{
+    if (fault)
+        *fault = why;
+    return std::nullopt;
+}
+
 // One key to write: its value, or nothing to leave the key's line as the text
 // holds it (or does not hold it).
 struct TIniKeyValue {

@@ -170,13 +170,8 @@ QString part_file_fault_text(const TPartFileRead &read)
 
 std::optional<QByteArray> write_part_file(std::string_view present, const TPartInputs &inputs, IniWriteFault *fault)
 {
-    auto refuse = [fault](IniWriteFault why) {
-        if (fault)
-            *fault = why;
-        return std::nullopt;
-    };
     if (present.size() > PartFileMaxBytes)
-        return refuse(IniWriteFault::NotReadWhole);
+        return ini_write_refused(IniWriteFault::NotReadWhole, fault);
     // Every line of a part file that is not ours stays; bytes that are no
     // part file even with our section added (text of no INI kind before the
     // first section, a NUL in our section) are replaced as a whole.
@@ -201,7 +196,7 @@ std::optional<QByteArray> write_part_file(std::string_view present, const TPartI
         ordered.push_back(std::move(slotKey.second));
     const std::string text = ini_merge(std::move(ini), PartFileSection, ordered);
     if (text.size() > PartFileMaxBytes)
-        return refuse(IniWriteFault::TooBigToRead);
+        return ini_write_refused(IniWriteFault::TooBigToRead, fault);
     if (fault)
         *fault = IniWriteFault::None;
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

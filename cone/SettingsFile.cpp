@@ -43,16 +43,11 @@ TSettingsValues read_settings(std::string_view bytes)
 
 std::optional<QByteArray> write_settings(std::string_view present, const TSettingsValues &values, IniWriteFault *fault)
 {
-    auto refuse = [fault](IniWriteFault why) {
-        if (fault)
-            *fault = why;
-        return std::nullopt;
-    };
     // Whatever the present bytes hold (bytes that are no UTF-8, NULs, lines
     // of no INI kind), only the lines of our keys change; but a file that was
     // not read whole cannot be kept whole.
     if (present.size() > SettingsMaxBytes)
-        return refuse(IniWriteFault::NotReadWhole);
+        return ini_write_refused(IniWriteFault::NotReadWhole, fault);
     std::string file = values.ConeFile.toStdString();
     const int units = values.Units >= 0 && values.Units <= 2 ? values.Units : 0;
     std::vector<TIniKeyValue> keys{
@@ -65,7 +60,7 @@ std::optional<QByteArray> write_settings(std::string_view present, const TSettin
     };
     const std::string text = ini_merge(TIniText(present), SettingsSection, keys);
     if (text.size() > SettingsMaxBytes)
-        return refuse(IniWriteFault::TooBigToRead);
+        return ini_write_refused(IniWriteFault::TooBigToRead, fault);
     if (fault)
         *fault = IniWriteFault::None;
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
